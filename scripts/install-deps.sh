@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake clang clang-format
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev
-  libsqlite3-dev libgtest-dev libbenchmark-dev libbz2-dev
+  libsqlite3-dev libgtest-dev libbenchmark-dev libbz2-dev liblzma-dev
   unicode-data opencc libopencc-dev
   fonts-noto-cjk xvfb xauth imagemagick
+  desktop-file-utils appstream
   python3-jieba
 )
 
@@ -18,10 +19,6 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-# Node.js may come from another repository that bundles npm; only ask Debian
-# for what no command provides yet.
-command -v node >/dev/null 2>&1 || missing+=(nodejs)
-command -v npm >/dev/null 2>&1 || missing+=(npm)
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -5,12 +5,13 @@
 #include <QPlainTextEdit>
 
 #include "app/Controls.h"
+#include "base/Version.h"
 
 namespace {
 
+const char* const kTitle = "青禾生辰八字取名软件";
+
 const char* const kAboutText =
-    "青禾生辰八字取名软件\n"
-    "\n"
     "青禾是一个帮助父母和起名者挑选、比较中文名字的桌面参考工具。输入姓氏、性别和出生时间，"
     "它按传统姓名学（笔画、五格、三才、八十一数理）和生辰八字（年、月、日、时四柱及其五行、"
     "十神、纳音、大运）列出候选名字，写出名字分析和八字分析报告；另有万年历、黄道吉日、"
@@ -35,6 +36,9 @@ AboutPage::AboutPage() {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     QPlainTextEdit* about = qinghe::NewMemo(this, "RzMemo3", true);
-    about->setPlainText(QString::fromUtf8(kAboutText));
+    const std::string_view version = qinghe::ProgramVersion();
+    about->setPlainText(QString::fromUtf8(kTitle) + QStringLiteral("\n版本 ") +
+                        QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())) +
+                        QStringLiteral("\n\n") + QString::fromUtf8(kAboutText));
     column->addWidget(about);
 }

@@ -3,6 +3,7 @@
 #include "app/ProgramStart.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/ProgramFonts.h"
 
@@ -10,6 +11,12 @@ namespace qinghe {
 
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("青禾生辰八字取名软件"));
+    // The desktop entry's id ties the window to its menu entry and icon; the icon theme's
+    // copy is used where installed, the built-in one otherwise (a build folder).
+    const QString appId = QStringLiteral("io.github.qinghe.Qinghe");
+    QGuiApplication::setDesktopFileName(appId);
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(appId, QIcon(QStringLiteral(":/app/io.github.qinghe.Qinghe.svg"))));
     QApplication::setFont(WindowFont());
 }
 

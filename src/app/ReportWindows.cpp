@@ -1,15 +1,20 @@
 // The dialog remembers the name it proposed or the user chose last, as a property, so the
-// next save proposes from it.
+// next save proposes from it; the folder of the last successful save is kept in the user's
+// settings, so the next run starts there.
 #include "app/ReportWindows.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "app/Controls.h"
+#include "app/ProgramSettings.h"
 #include "app/ShowInfo.h"
 #include "base/ReportFile.h"
 #include "base/Utf8.h"
@@ -45,8 +50,22 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     return c;
 }
 
+namespace {
+
+const QString kReportFolderKey = QStringLiteral("reports/folder");
+
+// The folder a report was last saved in, else the user's documents folder, else home.
+QString ReportStartFolder() {
+    const QString last = ProgramSettings().value(kReportFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
 QFileDialog* NewReportSaveDialog(QWidget* parent) {
-    auto* dialog = new QFileDialog(parent, QStringLiteral("保存"));
+    auto* dialog = new QFileDialog(parent, QStringLiteral("保存"), ReportStartFolder());
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilter(QStringLiteral("文本文件 (*.txt)"));
@@ -73,6 +92,7 @@ void SaveReportWithDialog(QFileDialog* dialog, const QString& fullName,
     dialog->setProperty("qinghe_lastProposed", chosen.first());
     try {
         SaveReportLines(ReportFilePath(chosen.first().toStdString()), lines);
+        ProgramSettings().setValue(kReportFolderKey, QFileInfo(chosen.first()).absolutePath());
     } catch (const ReportSaveError& e) {
         ShowInfo(QString::fromStdString(e.what()));
     }

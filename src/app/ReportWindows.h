@@ -43,7 +43,8 @@ struct ReportPageControls {
 ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& names);
 
 // A QFileDialog set up as the reports' save dialog: objectName SaveDialog1, title "保存",
-// text files.
+// text files, starting in the folder of the last save (the user's documents folder before
+// the first).
 QFileDialog* NewReportSaveDialog(QWidget* parent);
 
 // The save of a report: proposes a name by the report rules, asks with `dialog`, writes the

@@ -80,6 +80,15 @@ std::size_t Utf8Length(std::string_view text) {
     return n;
 }
 
+std::string Concat(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view p : pieces) size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view p : pieces) out += p;
+    return out;
+}
+
 std::string Trim(std::string_view text) {
     constexpr std::string_view kIdeographicSpace = "\u3000";
     for (;;) {

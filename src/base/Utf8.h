@@ -3,6 +3,7 @@
 // for ASCII), which every aligned report uses.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ std::string EncodeUtf8(char32_t c);
 
 // Without leading and trailing blanks (ASCII white space and the full-width blank).
 std::string Trim(std::string_view text);
+
+// The pieces joined in one allocation. Used instead of chains of operator+ that start with a
+// literal, where GCC 12 at -O2 and above warns falsely (-Wrestrict) inside std::string.
+std::string Concat(std::initializer_list<std::string_view> pieces);
 
 // Display columns: 2 for East Asian wide and full-width characters, 1 otherwise.
 int DisplayWidth(std::string_view text);

@@ -47,7 +47,7 @@ std::string NayinOf(std::string_view pair) {
 
 std::string ElementOfCharacter(std::string_view character) {
     return FirstText(kTgcode, "select top 1 wh from hzwh where hz like " +
-                                  SqlQuote("%" + Trim(character) + "%"));
+                                  SqlQuote(Concat({"%", Trim(character), "%"})));
 }
 
 std::string PillarElementText(std::string_view ys, std::string_view yb, std::string_view ms,

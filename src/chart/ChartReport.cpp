@@ -46,7 +46,7 @@ std::string SmallLuckPillar(const BirthChart& c, int m) {
 }
 
 std::string AgeLabel(int m) {
-    return (m <= 9 ? "0" : "") + std::to_string(m) + "岁";
+    return Concat({m <= 9 ? "0" : "", std::to_string(m), "岁"});
 }
 
 std::string LuckAgesLine(int n) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/Utf8.h"
+#include "base/Version.h"
 #include "calendar/Almanac.h"
 #include "calendar/DateCn.h"
 #include "calendar/LunarCalendar.h"
@@ -48,11 +49,13 @@ int Query(const Args& args) {
     if (args.size() != 2) throw UsageError{"query needs FILE and SQL"};
     qinghe::RefQuery q(args[0], args[1]);
     std::string line;
-    for (int c = 0; c < q.FieldCount(); ++c) line += (c ? "\t" : "") + q.FieldName(c);
+    for (int c = 0; c < q.FieldCount(); ++c)
+        line += qinghe::Concat({c ? "\t" : "", q.FieldName(c)});
     std::printf("%s\n", line.c_str());
     for (q.First(); !q.Eof(); q.Next()) {
         line.clear();
-        for (int c = 0; c < q.FieldCount(); ++c) line += (c ? "\t" : "") + q.AsText(c);
+        for (int c = 0; c < q.FieldCount(); ++c)
+            line += qinghe::Concat({c ? "\t" : "", q.AsText(c)});
         std::printf("%s\n", line.c_str());
     }
     return 0;
@@ -411,9 +414,13 @@ void PrintHelp(std::FILE* out) {
     for (const Command& c : Commands())
         std::fprintf(out, "  %-44s %s\n", std::string(c.synopsis).c_str(),
                      std::string(c.summary).c_str());
+    std::fprintf(out, "  %-44s %s\n", "--version",
+                 "the version and the folder of the reference files in use");
     std::fprintf(out,
                  "\nFILE is a reference file of the program's folder (such as Tgcode.dll) or a "
-                 "path.\n");
+                 "path.\nThe reference files are read from $QINGHE_DATA_DIR when it is set, else "
+                 "from the\nexecutable's folder when they are there, else from ../share/qinghe "
+                 "beside it.\n");
 }
 
 }  // namespace
@@ -426,6 +433,11 @@ int main(int argc, char** argv) {
     const std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         PrintHelp(stdout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::printf("qinghe-cli %s\nreference files: %s\n",
+                    std::string(qinghe::ProgramVersion()).c_str(), qinghe::ProgramFolder().c_str());
         return 0;
     }
     for (const Command& c : Commands()) {

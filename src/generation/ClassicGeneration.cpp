@@ -76,10 +76,10 @@ std::string StrokeComboQuery(const ComboOptions& o, int& nameKind) {
 
 std::string StrokeCombo::Text() const {
     std::string s = std::to_string(x1);
-    if (nameKind >= 20) s += "-" + std::to_string(x2);
-    s += "|" + std::to_string(bh21);
-    if (nameKind % 10 == 2) s += "-" + std::to_string(bh22);
-    return s + "(" + std::to_string(zf) + "分)";
+    if (nameKind >= 20) s += Concat({"-", std::to_string(x2)});
+    s += Concat({"|", std::to_string(bh21)});
+    if (nameKind % 10 == 2) s += Concat({"-", std::to_string(bh22)});
+    return Concat({s, "(", std::to_string(zf), "分)"});
 }
 
 std::optional<std::vector<StrokeCombo>> LoadStrokeCombos(const ComboOptions& o, int& nameKind) {
@@ -106,7 +106,7 @@ std::optional<std::vector<StrokeCombo>> LoadStrokeCombos(const ComboOptions& o, 
 }
 
 std::string ComboStrokes::Suffix() const {
-    return "(" + std::to_string(score) + "分)";
+    return Concat({"(", std::to_string(score), "分)"});
 }
 
 std::optional<ComboStrokes> StrokesOf(const StrokeCombo& combo, bool twoCharGiven) {

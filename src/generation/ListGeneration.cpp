@@ -206,9 +206,9 @@ GridRow ListResult::GridRowOf(const ListRow& row, int number) const {
     g.name = m_surname + row.zi;
     g.score = row.zf;
     std::string strokes = std::to_string(m_run.SurnameStrokes1);
-    if (m_run.SurnameStrokes2 > 0) strokes += "," + std::to_string(m_run.SurnameStrokes2);
-    strokes += "," + Trim(row.bh1);
-    if (!Trim(row.bh2).empty()) strokes += "," + Trim(row.bh2);
+    if (m_run.SurnameStrokes2 > 0) strokes += Concat({",", std::to_string(m_run.SurnameStrokes2)});
+    strokes += Concat({",", Trim(row.bh1)});
+    if (!Trim(row.bh2).empty()) strokes += Concat({",", Trim(row.bh2)});
     g.cells = {std::to_string(number),
                g.name,
                m_run.SurnameTrad1 + m_run.SurnameTrad2 + row.ft,
@@ -246,7 +246,7 @@ std::vector<GridRow> ListResult::NextPage(std::mt19937& random) {
 std::string LoadIdiomList() {
     std::string text;
     for (RefQuery q(kRedoviv, "select cy from chengyu order by xh"); !q.Eof(); q.Next())
-        text += (text.empty() ? "" : "\n") + q.AsText(0);
+        text += Concat({text.empty() ? "" : "\n", q.AsText(0)});
     return text;
 }
 

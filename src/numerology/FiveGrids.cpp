@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/Utf8.h"
+
 namespace qinghe {
 
 int FiveGrids::Of(GridKind kind) const {
@@ -114,7 +116,7 @@ LuckClass LuckClassOf(int n) {
     static constexpr std::string_view kUnlucky =
         ",2,4,9,10,12,14,19,20,22,28,34,36,40,42,43,44,46,50,53,54,56,59,60,62,64,66,69,70,72,74,"
         "76,77,78,79,80,";
-    const std::string key = "," + std::to_string(n) + ",";
+    const std::string key = Concat({",", std::to_string(n), ","});
     if (kLucky.find(key) != std::string_view::npos) return LuckClass::Lucky;
     if (kHalfLucky.find(key) != std::string_view::npos) return LuckClass::HalfLucky;
     if (kUnlucky.find(key) != std::string_view::npos) return LuckClass::Unlucky;

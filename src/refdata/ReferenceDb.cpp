@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,35 @@ std::string ExecutableFolder() {
     buf.resize(static_cast<std::size_t>(n));
     const std::size_t slash = buf.rfind('/');
     return slash == std::string::npos ? "./" : buf.substr(0, slash + 1);
+}
+
+bool HoldsAReferenceFile(const std::string& folder) {
+    for (std::string_view file : {kRedoviv, kTalFile, kDream, kTgcode, kTalBirth})
+        if (::access((folder + std::string(file)).c_str(), F_OK) == 0) return true;
+    return false;
+}
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty()) folder = "./";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// QINGHE_DATA_DIR when set; else beside the executable (a build folder) when any reference
+// file is there, so that a damaged build folder is reported rather than passed over; else
+// the installed data folder (QINGHE_BIN_TO_DATA, ../share/qinghe with GNU install folders). With
+// none of them, the executable's folder, whose missing files the look-ups then name.
+std::string FindReferenceFolder() {
+    if (const char* env = std::getenv("QINGHE_DATA_DIR"); env != nullptr && *env != '\0')
+        return WithSlash(env);
+    const std::string beside = ExecutableFolder();
+    if (HoldsAReferenceFile(beside)) return beside;
+    const std::string installed = beside + QINGHE_BIN_TO_DATA "/";
+    if (HoldsAReferenceFile(installed)) {
+        char resolved[PATH_MAX];
+        return ::realpath(installed.c_str(), resolved) ? WithSlash(resolved) : installed;
+    }
+    return beside;
 }
 
 constexpr std::string_view kProvider = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=";
@@ -154,13 +184,12 @@ class InterruptWhenCleared {
 
 const std::string& ProgramFolder() {
     std::lock_guard lock(g_folderMutex);
-    if (g_programFolder.empty()) g_programFolder = ExecutableFolder();
+    if (g_programFolder.empty()) g_programFolder = FindReferenceFolder();
     return g_programFolder;
 }
 
 void SetProgramFolder(std::string folder) {
-    if (folder.empty()) folder = "./";
-    if (folder.back() != '/') folder += '/';
+    folder = WithSlash(std::move(folder));
     std::lock_guard lock(g_folderMutex);
     g_programFolder = std::move(folder);
 }

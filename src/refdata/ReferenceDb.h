@@ -24,8 +24,10 @@ inline constexpr std::string_view kDream = "dream.dll";        // chenggu1..4, c
 inline constexpr std::string_view kTgcode = "Tgcode.dll";      // hzwh, Shishen, jiazi, JQ
 inline constexpr std::string_view kTalBirth = "TalBirth.dll";  // huangdao, sg, Noter
 
-// The folder holding the executables and the reference files, ending in '/'.
-// Found from the running executable; SetProgramFolder overrides it (tests, tools).
+// The folder holding the reference files, ending in '/': $QINGHE_DATA_DIR when set, else
+// the executable's folder when it holds any of the five files (a build folder), else
+// ../share/qinghe beside it (an installed program). Found once; SetProgramFolder overrides
+// it (tests, tools). The program never writes into it.
 const std::string& ProgramFolder();
 void SetProgramFolder(std::string folder);
 

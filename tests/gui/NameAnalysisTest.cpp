@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <functional>
 
+#include "app/ProgramSettings.h"
 #include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "generation/NamingPage.h"
@@ -233,6 +235,28 @@ class NameAnalysisTest : public QObject {
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.txt"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.txt.txt"))));
         QVERIFY(m_shown.isEmpty());
+    }
+
+    // The first save dialog starts in the documents folder (home without one); a later run's
+    // starts where the last report was saved. Nothing is proposed beside the program.
+    void SaveDialogStartsInDocumentsThenWhereTheLastReportWent() {
+        qinghe::ProgramSettings().remove(QStringLiteral("reports/folder"));
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
+        QTemporaryDir dir;
+        {
+            TFrmIndex w;
+            QCOMPARE(w.SaveDialog1()->directory(), QDir(documents));
+            w.findChild<QLineEdit*>("Xing3")->setText(QStringLiteral("张"));
+            w.findChild<QLineEdit*>("NameB3")->setText(QStringLiteral("三"));
+            SetBoxes(w.NameAnalysis()->Birth(), "1984", "6", "1", QStringLiteral("午 12"), "0");
+            w.findChild<QPushButton*>("ButtonName")->click();
+            ChooseFile([&] { w.findChild<QPushButton*>("BitBtnsave")->click(); },
+                       dir.filePath(QStringLiteral("张三")), nullptr);
+        }
+        TFrmIndex again;
+        QCOMPARE(again.SaveDialog1()->directory(), QDir(dir.path()));
+        qinghe::ProgramSettings().remove(QStringLiteral("reports/folder"));
     }
 
     // Without a given name the window does not analyse on showing; its own button does, and

@@ -33,6 +33,7 @@
 #include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "app/TFrm_NanNv.h"
+#include "base/Version.h"
 #include "calendar/TFRM_Date.h"
 #include "calendar/TFormHuangdao.h"
 #include "chart/ChartPage.h"
@@ -590,7 +591,8 @@ class TFrmIndexTest : public QObject {
         auto* about = w.findChild<QPlainTextEdit*>("RzMemo3");
         QVERIFY(about->isReadOnly());
         const QString text = about->toPlainText();
-        QVERIFY(text.startsWith(QStringLiteral("青禾生辰八字取名软件")));
+        QVERIFY(text.startsWith(QStringLiteral("青禾生辰八字取名软件\n版本 ") +
+                                QString::fromUtf8(qinghe::ProgramVersion().data())));
         QVERIFY(text.contains(QStringLiteral("只供参考")));
         QVERIFY(text.contains(QStringLiteral("Unihan")));
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Utf8.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/TestFixture.h"
 
@@ -95,7 +96,8 @@ std::vector<CorpusEntry> Corpus() {
     std::string autoUnion;
     for (int i = 0; i < 8; ++i) {
         if (i) autoUnion += "\r\n union \r\n";
-        autoUnion += AutoSelectPair("(" + std::to_string(80 + i) + "分)", i % 2 ? 8 : 12, 11);
+        autoUnion +=
+            AutoSelectPair(Concat({"(", std::to_string(80 + i), "分)"}), i % 2 ? 8 : 12, 11);
     }
     return {
         // Knowledge articles.

@@ -1,5 +1,5 @@
 // The almanac days of table huangdao (TalBirth.dll): the entries of lunar-javascript's rows
-// (the build's almanac.tsv), with the lunar date and the day's year, month and day pillars
+// (data/almanac/almanac.tsv.xz), with the lunar date and the day's year, month and day pillars
 // from the program's own calendar. The pillars are those of the day's end, so a day on
 // which a 节 falls belongs to the new month, as almanacs print it.
 #include "NameTables.h"
@@ -10,9 +10,8 @@
 
 namespace qinghe::refdata {
 
-void FillAlmanacTable(BuildDb& db, const std::string& almanacTsv) {
-    if (almanacTsv.empty()) return;
-    const Tsv t = ReadTsv(almanacTsv);
+void FillAlmanacTable(BuildDb& db, const std::string& dataDir) {
+    const Tsv t = ReadTsv(dataDir + "/almanac/almanac.tsv.xz");
     Inserter insert(db, "huangdao", 11);
     const std::size_t gn = t.Column("gn");
     for (const auto& r : t.rows) {

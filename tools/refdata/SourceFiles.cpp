@@ -2,9 +2,12 @@
 #include "SourceFiles.h"
 
 #include <bzlib.h>
+#include <lzma.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -44,6 +47,30 @@ std::string ReadBzip2(const std::string& path) {
     return out;
 }
 
+std::string ReadXz(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    const std::string packed((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    lzma_stream xz = LZMA_STREAM_INIT;
+    if (lzma_stream_decoder(&xz, UINT64_MAX, 0) != LZMA_OK)
+        throw std::runtime_error("cannot start the xz decoder for " + path);
+    std::unique_ptr<lzma_stream, void (*)(lzma_stream*)> ender(&xz, lzma_end);
+    xz.next_in = reinterpret_cast<const std::uint8_t*>(packed.data());
+    xz.avail_in = packed.size();
+    std::string out;
+    std::uint8_t buf[1 << 16];
+    lzma_ret ret = LZMA_OK;
+    while (ret == LZMA_OK) {
+        xz.next_out = buf;
+        xz.avail_out = sizeof buf;
+        ret = lzma_code(&xz, LZMA_FINISH);
+        out.append(reinterpret_cast<const char*>(buf), sizeof buf - xz.avail_out);
+    }
+    if (ret != LZMA_STREAM_END) throw std::runtime_error("corrupt xz data in " + path);
+    return out;
+}
+
 }  // namespace
 
 std::size_t Tsv::Column(std::string_view name) const {
@@ -53,8 +80,15 @@ std::size_t Tsv::Column(std::string_view name) const {
 }
 
 Tsv ReadTsv(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
+    std::istringstream in;
+    if (path.ends_with(".xz")) {
+        in.str(ReadXz(path));
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) throw std::runtime_error("cannot open " + path);
+        in.str(
+            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+    }
     Tsv tsv;
     std::string line;
     int number = 0;

@@ -1,5 +1,6 @@
-// Reading the builder's sources: tab-separated curated files under data/ and the Unihan
-// database as Debian's unicode-data package installs it (bzip2-compressed text).
+// Reading the builder's sources: tab-separated curated files under data/ (plain, or
+// xz-compressed where large) and the Unihan database as Debian's unicode-data package
+// installs it (bzip2-compressed text).
 #pragma once
 
 #include <map>
@@ -18,7 +19,8 @@ struct Tsv {
     std::size_t Column(std::string_view name) const;
 };
 
-// Throws std::runtime_error naming the file and line when a row has the wrong field count.
+// A path ending in ".xz" is decompressed first. Throws std::runtime_error naming the file
+// (and the line, when a row has the wrong field count) on any fault.
 Tsv ReadTsv(const std::string& path);
 
 // One Unihan field for every code point that has it: code point -> value.

@@ -1,6 +1,6 @@
-// qinghe-refdata OUTPUT_FOLDER DATA_FOLDER [ALMANAC_TSV]: builds the five reference files of
-// the program's folder from the project's curated data, the installed Unicode and OpenCC data
-// and the almanac days the build extracted (table huangdao stays empty without them).
+// qinghe-refdata OUTPUT_FOLDER DATA_FOLDER: builds the five reference files of the program's
+// folder from the project's curated data (the almanac days among them) and the installed
+// Unicode and OpenCC data.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -16,12 +16,11 @@
 #include "refdata/Schema.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: qinghe-refdata OUTPUT_FOLDER DATA_FOLDER [ALMANAC_TSV]\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: qinghe-refdata OUTPUT_FOLDER DATA_FOLDER\n");
         return 2;
     }
     const std::string folder = argv[1];
-    const std::string almanac = argc == 4 ? argv[3] : "";
     using namespace qinghe::refdata;
     const NameSources names{argv[2], "/usr/share/unicode", "/usr/share/opencc/s2t.json",
                             QINGHE_JIEBA_DICT};
@@ -36,7 +35,7 @@ int main(int argc, char** argv) {
         {qinghe::kDream, [&](BuildDb& db) { FillBoneWeightTables(db, names.dataDir); }},
         {qinghe::kTalBirth, [&](BuildDb& db) { FillArticleTable(db, names.dataDir); }},
         {qinghe::kTalBirth, [&](BuildDb& db) { FillPoemTable(db, names.dataDir); }},
-        {qinghe::kTalBirth, [&](BuildDb& db) { FillAlmanacTable(db, almanac); }},
+        {qinghe::kTalBirth, [&](BuildDb& db) { FillAlmanacTable(db, names.dataDir); }},
     };
     try {
         std::filesystem::create_directories(folder);

@@ -1,15 +1,15 @@
-// Writes the almanac entries of table huangdao for every day of 1901-2100 from the pinned
-// npm package `lunar-javascript` (MIT), which follows the traditional almanac rules: the
-// foetus god's place (胎神占方), the day's 纳音, its clash and sha (冲, 煞), the Pengzu
-// taboos, the lucky and unlucky spirits and what the day suits and avoids (宜, 忌). The
-// lunar date and the pillars of each row come from the program's own calendar, not from here.
-// Usage: node extract-almanac.mjs OUT.tsv (the build runs it once, after npm ci).
+// Writes data/almanac/almanac.tsv, the almanac entries of table huangdao for every day of
+// 1901-2100, from the pinned npm package `lunar-javascript` (MIT), which follows the
+// traditional almanac rules: the foetus god's place (胎神占方), the day's 纳音, its clash and
+// sha (冲, 煞), the Pengzu taboos, the lucky and unlucky spirits and what the day suits and
+// avoids (宜, 忌). The lunar date and the pillars of each row come from the program's own
+// calendar, not from here. Run through `make almanac-data`, which compresses the output with
+// xz; the compressed file is committed, so a build needs neither Node.js nor the network.
 import { writeFileSync } from "node:fs";
 import lunar from "lunar-javascript";
 
 const { Solar } = lunar;
-const out = process.argv[2];
-if (!out) throw new Error("usage: node extract-almanac.mjs OUT.tsv");
+const out = new URL("../data/almanac/almanac.tsv", import.meta.url);
 
 const pad = (n) => String(n).padStart(2, "0");
 const rows = ["gn\ttszf\twuhang\tcong\tpzbj\tjsyq\tyi\txsyq\tji"];
@@ -32,4 +32,4 @@ for (; day.getTime() <= end; day.setUTCDate(day.getUTCDate() + 1)) {
   ].join("\t"));
 }
 writeFileSync(out, rows.join("\n") + "\n");
-console.log(`lunar-javascript: ${rows.length - 1} days written to ${out}`);
+console.log(`lunar-javascript: ${rows.length - 1} days written to ${out.pathname}`);

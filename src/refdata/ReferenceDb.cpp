@@ -49,8 +49,8 @@ std::string WithSlash(std::string folder) {
 
 // QINGHE_DATA_DIR when set; else beside the executable (a build folder) when any reference
 // file is there, so that a damaged build folder is reported rather than passed over; else
-// the installed data folder (QINGHE_BIN_TO_DATA, ../share/qinghe with GNU install folders). With
-// none of them, the executable's folder, whose missing files the look-ups then name.
+// the installed data folder (QINGHE_BIN_TO_DATA: ../share/qinghe with GNU install folders).
+// With none of them, the executable's folder, whose missing files the look-ups then name.
 std::string FindReferenceFolder() {
     if (const char* env = std::getenv("QINGHE_DATA_DIR"); env != nullptr && *env != '\0')
         return WithSlash(env);

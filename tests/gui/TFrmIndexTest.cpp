@@ -595,6 +595,7 @@ class TFrmIndexTest : public QObject {
                                 QString::fromUtf8(qinghe::ProgramVersion().data())));
         QVERIFY(text.contains(QStringLiteral("只供参考")));
         QVERIFY(text.contains(QStringLiteral("Unihan")));
+        QVERIFY(text.contains(QStringLiteral("GNU 通用公共许可证第 3 版")));
     }
 
     // A Chinese character, full-width punctuation included, is two ASCII widths.

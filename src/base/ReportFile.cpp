@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,33 @@ namespace {
 
 std::string Reason(int error) {
     return std::strerror(error);
+}
+
+// The file a save writes: the path itself, or the file a chain of symbolic links ends at (the
+// link stays a link). A link to a missing file names the file the save creates.
+std::string SaveTarget(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) throw ReportSaveError("无法保存 " + path + ": " + Reason(errno));
+        link.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = target.rfind('/');
+        target = link.front() == '/' || slash == std::string::npos
+                     ? link
+                     : target.substr(0, slash + 1) + link;
+    }
+    throw ReportSaveError("无法保存 " + path + ": " + Reason(ELOOP));
+}
+
+// Whether the permission bits let this user write the file, as ls shows them. Root is held to
+// them too: a report marked read-only is not replaced.
+bool MarkedWritable(const struct stat& st) {
+    if (st.st_uid == ::geteuid()) return (st.st_mode & S_IWUSR) != 0;
+    if (st.st_gid == ::getegid()) return (st.st_mode & S_IWGRP) != 0;
+    return (st.st_mode & S_IWOTH) != 0;
 }
 
 }  // namespace
@@ -58,8 +86,19 @@ std::string Gb18030Text(const std::vector<std::string>& lines) {
     return out;
 }
 
-void SaveReportLines(const std::string& path, const std::vector<std::string>& lines) {
+void SaveReportLines(const std::string& chosen, const std::vector<std::string>& lines) {
     const std::string bytes = Gb18030Text(lines);
+    const std::string path = SaveTarget(chosen);
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) throw ReportSaveError("无法保存 " + chosen + ": 不是普通文件");
+        if (!MarkedWritable(st))
+            throw ReportSaveError("无法保存 " + chosen + ": 文件是只读的，不能替换");
+        mode = st.st_mode & 07777;
+    }
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) throw ReportSaveError("无法保存 " + path + ": " + Reason(errno));
@@ -77,10 +116,8 @@ void SaveReportLines(const std::string& path, const std::vector<std::string>& li
         }
         done += static_cast<std::size_t>(n);
     }
-    // mkstemp makes the file private; a saved report gets the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) fail(errno);
+    // mkstemp makes the file private.
+    if (::fchmod(fd, mode) != 0) fail(errno);
     if (::fsync(fd) != 0) fail(errno);
     if (::close(fd) != 0) {
         const int error = errno;

@@ -27,7 +27,10 @@ std::string ReportFilePath(std::string_view chosen);
 std::string Gb18030Text(const std::vector<std::string>& lines);
 
 // Writes the lines to `path`, replacing a file of that name only when the whole text has been
-// written. Throws ReportSaveError; an existing file is then as it was.
+// written. A symbolic link is written through: its target is replaced (atomically) and the
+// link stays. A replaced file keeps its permissions; a file whose permissions forbid writing,
+// or that is not a regular file, is refused. Throws ReportSaveError; an existing file is then
+// as it was.
 void SaveReportLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace qinghe

@@ -81,6 +81,50 @@ TEST_F(SaveReportTest, MissingFolderIsReported) {
     EXPECT_EQ(Entries(), 0u);
 }
 
+TEST_F(SaveReportTest, ReplacedFileKeepsItsPermissions) {
+    const auto path = m_dir / "a.txt";
+    SaveReportLines(path.string(), {"old"});
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    SaveReportLines(path.string(), {"new"});
+    EXPECT_EQ(Read(path), "new\r\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+}
+
+// Refused even for root: the read-only mark is the user's wish.
+TEST_F(SaveReportTest, ReadOnlyFileIsRefusedAndKept) {
+    const auto path = m_dir / "a.txt";
+    SaveReportLines(path.string(), {"old"});
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    try {
+        SaveReportLines(path.string(), {"new"});
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const ReportSaveError& e) {
+        EXPECT_NE(std::string(e.what()).find("只读"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Read(path), "old\r\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0444));
+    EXPECT_EQ(Entries(), 1u);
+    EXPECT_THROW(SaveReportLines(m_dir.string(), {"a"}), ReportSaveError);  // a folder
+}
+
+// Through a relative, an absolute and a dangling link: the link stays, its target is written.
+TEST_F(SaveReportTest, SymlinkIsWrittenThrough) {
+    std::filesystem::create_directories(m_dir / "sub");
+    const auto target = m_dir / "sub" / "report.txt";
+    SaveReportLines(target.string(), {"old"});
+    std::filesystem::create_symlink("sub/report.txt", m_dir / "relative.txt");
+    std::filesystem::create_symlink(m_dir / "relative.txt", m_dir / "absolute.txt");
+    SaveReportLines((m_dir / "absolute.txt").string(), {"new"});
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "absolute.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "relative.txt"));
+    EXPECT_EQ(Read(target), "new\r\n");
+
+    std::filesystem::create_symlink("sub/later.txt", m_dir / "dangling.txt");
+    SaveReportLines((m_dir / "dangling.txt").string(), {"x"});
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "dangling.txt"));
+    EXPECT_EQ(Read(m_dir / "sub" / "later.txt"), "x\r\n");
+}
+
 // A write cut short (here by the file-size limit) leaves the old file and no temporary file.
 TEST_F(SaveReportTest, FailedWriteKeepsTheOldFile) {
     const std::string path = (m_dir / "a.txt").string();

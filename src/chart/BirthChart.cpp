@@ -87,8 +87,7 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, std:
     CheckDayOfMonth(year, month, day);
     if (hour < 0 || hour > 23)
         throw ConversionError("'" + std::to_string(hour) + "' is not a valid hour");
-    if (minute < 0 || minute > 59)
-        throw ConversionError("'" + std::to_string(minute) + "' is not a valid minute");
+    CheckMinute(minute);
     const CivilDate date{year, month, day};
 
     BirthChart c;

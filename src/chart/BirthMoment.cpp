@@ -76,6 +76,11 @@ int IntegerOfBoxText(std::string_view text) {
     return value;
 }
 
+void CheckMinute(int minute) {
+    if (minute < 0 || minute > 59)
+        throw ConversionError("'" + std::to_string(minute) + "' is not a valid minute");
+}
+
 int BirthMoment::Minute() const {
     return minute ? *minute : IntegerOfBoxText(minuteText);  // the latter throws the box's error
 }

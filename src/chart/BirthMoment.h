@@ -56,6 +56,9 @@ int HourOfHourText(std::string_view hourText);
 // anything else throws ConversionError ("'x' is not a valid integer value").
 int IntegerOfBoxText(std::string_view text);
 
+// A minute of the clock, 0..59; otherwise ConversionError ("'99' is not a valid minute").
+void CheckMinute(int minute);
+
 // The twenty-four hour items of every hour box, "子 0" to "子 23": each hour of the day
 // with the branch of the double hour it lies in (子 spans 23 to 1).
 inline constexpr const char* kHourItems[24] = {

@@ -123,7 +123,10 @@ void CheckNames(std::string_view surname, std::string_view given) {
 BirthMoment ReadNameReportInput(std::string_view surname, std::string_view given,
                                 const BirthInput& input) {
     CheckNames(surname, given);
-    return ReadBirthMoment(input);
+    const BirthMoment birth = ReadBirthMoment(input);
+    // The window's report has no chart that would refuse the minute, so both refuse it here.
+    CheckMinute(birth.Minute());
+    return birth;
 }
 
 BirthChart WriteNamePageReport(std::string_view surnameText, std::string_view givenText,

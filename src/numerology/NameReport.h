@@ -35,7 +35,8 @@ NameNumbers NameNumbersOf(std::string_view surname, std::string_view given);
 void CheckNames(std::string_view surname, std::string_view given);
 
 // What a name report reads from its page, in the order its checks come: the names, then the
-// birth boxes (ReadBirthMoment). Throws InputRefused and ConversionError.
+// birth boxes (ReadBirthMoment), then the minute (0..59). Throws InputRefused and
+// ConversionError.
 BirthMoment ReadNameReportInput(std::string_view surname, std::string_view given,
                                 const BirthInput& input);
 

@@ -294,6 +294,27 @@ class NameAnalysisTest : public QObject {
         QVERIFY(closedByQuit);
     }
 
+    // The window refuses a minute outside 0-59 as the page does, and keeps its report.
+    void WindowRefusesMinuteOutsideTheHour() {
+        TFrmNameMain m;
+        m.Prefill(QStringLiteral("张"), QStringLiteral("三"), QStringLiteral("男"), "1984", "6",
+                  "1", QStringLiteral("午 12"), "30", 0);
+        m.RzButton1Click();
+        auto* memo = m.findChild<QTextEdit*>("RzMemo1");
+        const QString before = memo->toPlainText();
+        QVERIFY(before.contains(QStringLiteral("12点30分")));
+        for (const char* minute : {"99", "60", "-1"}) {
+            m_shown.clear();
+            m.findChild<QComboBox*>("RzComboBox8")->setEditText(QString::fromLatin1(minute));
+            m.RzButton1Click();
+            QCOMPARE(m_shown.size(), 1);
+            QVERIFY2(m_shown[0].contains(QStringLiteral("minute")) ||
+                         m_shown[0].contains(QStringLiteral("integer")),
+                     qPrintable(m_shown[0]));
+            QCOMPARE(memo->toPlainText(), before);
+        }
+    }
+
     // A write cut short (the file-size limit) says why and leaves the old file as it was.
     void FailedSaveKeepsTheOldFile() {
         QTemporaryDir dir;

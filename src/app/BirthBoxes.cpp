@@ -42,6 +42,15 @@ QComboBox* NewEditableList(QWidget* parent, const QString& name, const QStringLi
     return box;
 }
 
+QComboBox* NewNumberList(QWidget* parent, const QString& name, const QStringList& items,
+                         const QString& initial) {
+    QComboBox* box = NewEditableList(parent, name, items, initial);
+    // Completion would turn a typed "1" into the list's "10" (or "01" into "010"): a number
+    // stays as typed.
+    box->setCompleter(nullptr);
+    return box;
+}
+
 QComboBox* NewFixedList(QWidget* parent, const QString& name, const QStringList& items) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
@@ -55,11 +64,11 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
     : sex(NewFixedList(parent, names.sex, {QStringLiteral("男"), QStringLiteral("女")})),
       calendar(
           NewFixedList(parent, names.calendar, {QStringLiteral("公历"), QStringLiteral("农历")})),
-      year(NewEditableList(parent, names.year, Numbers(1900, 2030), QStringLiteral("2020"))),
-      month(NewEditableList(parent, names.month, Numbers(1, 12), QStringLiteral("1"))),
-      day(NewEditableList(parent, names.day, Numbers(1, 31), QStringLiteral("1"))),
+      year(NewNumberList(parent, names.year, Numbers(1900, 2030), QStringLiteral("2020"))),
+      month(NewNumberList(parent, names.month, Numbers(1, 12), QStringLiteral("1"))),
+      day(NewNumberList(parent, names.day, Numbers(1, 31), QStringLiteral("1"))),
       hour(NewEditableList(parent, names.hour, HourItems(), QStringLiteral("子 0"))),
-      minute(NewEditableList(parent, names.minute, Numbers(0, 59), QStringLiteral("0"))) {
+      minute(NewNumberList(parent, names.minute, Numbers(0, 59), QStringLiteral("0"))) {
     year->setMaxVisibleItems(30);
 }
 

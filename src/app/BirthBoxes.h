@@ -42,6 +42,9 @@ class BirthBoxes {
 // A list that also accepts typed text; typing never adds items to the list.
 QComboBox* NewEditableList(QWidget* parent, const QString& name, const QStringList& items,
                            const QString& initial);
+// An editable list of numbers: the same without completion, so a number stays as typed.
+QComboBox* NewNumberList(QWidget* parent, const QString& name, const QStringList& items,
+                         const QString& initial);
 // A fixed list, first item selected.
 QComboBox* NewFixedList(QWidget* parent, const QString& name, const QStringList& items);
 

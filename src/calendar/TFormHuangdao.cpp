@@ -88,9 +88,9 @@ TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent) {
     auto* column = new QVBoxLayout(this);
     auto* pick = NewRow(column);
     pick->addWidget(NewLabel(this, "选择黄历："));
-    m_year = NewEditableList(this, QStringLiteral("SYear"), Numbers(2019, 2030, 4), {});
-    m_month = NewEditableList(this, QStringLiteral("SMonth"), Numbers(1, 12, 2), {});
-    m_day = NewEditableList(this, QStringLiteral("Sday"), Numbers(1, 31, 2), {});
+    m_year = NewNumberList(this, QStringLiteral("SYear"), Numbers(2019, 2030, 4), {});
+    m_month = NewNumberList(this, QStringLiteral("SMonth"), Numbers(1, 12, 2), {});
+    m_day = NewNumberList(this, QStringLiteral("Sday"), Numbers(1, 31, 2), {});
     const std::pair<QComboBox*, const char*> boxes[] = {
         {m_year, "年"}, {m_month, "月"}, {m_day, "日"}};
     for (const auto& [box, unit] : boxes) {

@@ -3,6 +3,7 @@
 // so, and the glossary is the fixed one.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -66,6 +67,30 @@ class AlmanacWindowTest : public QObject {
         QCOMPARE(m_shown, QStringList{QStringLiteral("没有该日的黄历数据!")});
         QVERIFY(Entry(w).isEmpty());
         QVERIFY(Overview(w).isEmpty());
+    }
+
+    // Keys typed into the boxes stay as typed: "1" is not completed to the list's "10", nor
+    // "3" and "2" to "03" and "20".
+    void TypedMonthAndDayStayAsTyped() {
+        TFormHuangdao w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto typeInto = [&](const char* box, const QString& keys) {
+            auto* b = w.findChild<QComboBox*>(box);
+            b->lineEdit()->selectAll();
+            b->setFocus();
+            QTest::keyClicks(b->lineEdit(), keys);
+            QCOMPARE(b->currentText(), keys);
+        };
+        typeInto("SMonth", QStringLiteral("1"));
+        typeInto("Sday", QStringLiteral("05"));
+        w.findChild<QPushButton*>("RzBitBtn1")->click();
+        QVERIFY2(Overview(w).startsWith(QStringLiteral("2024-1-05  ")), qPrintable(Overview(w)));
+        typeInto("SMonth", QStringLiteral("3"));
+        typeInto("Sday", QStringLiteral("2"));
+        w.findChild<QPushButton*>("RzBitBtn1")->click();
+        QVERIFY2(Overview(w).startsWith(QStringLiteral("2024-3-2  ")), qPrintable(Overview(w)));
+        QVERIFY(m_shown.isEmpty());
     }
 
     void TheGlossaryIsFixed() {

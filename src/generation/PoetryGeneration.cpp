@@ -4,6 +4,7 @@
 #include "generation/PoetryGeneration.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/Utf8.h"
 #include "refdata/ReferenceDb.h"
@@ -88,6 +89,16 @@ int TextStrokes(std::string_view text) {
     return sum;
 }
 
+std::string NameCharactersOf(std::string_view text) {
+    std::unordered_set<std::string> pool;
+    for (RefQuery q(kRedoviv, "select zi from word where Aflag is null"); !q.Eof(); q.Next())
+        pool.insert(q.AsText(0));
+    std::string kept;
+    for (const std::string& c : Utf8Chars(text))
+        if (pool.erase(c) > 0) kept += c;  // erased: each character once
+    return kept;
+}
+
 std::string PoetryQuery(const PoetrySettings& s) {
     const std::vector<std::string> surname = Utf8Chars(s.surname);
     const bool compound = surname.size() > 1;
@@ -97,7 +108,7 @@ std::string PoetryQuery(const PoetrySettings& s) {
     const std::string p =
         "select zi, wuhang, nan, nv, bh from word where 1 = 1 and Aflag is "
         "null and " +
-        SqlQuote(s.text) + " Like '%'+ zi+ '%'" + sex;
+        SqlQuote(NameCharactersOf(s.text)) + " Like '%'+ zi+ '%'" + sex;
     const std::string strokes = !compound ? "and c.bh11 = " + x1
                                           : (s.boy ? "and c.bh11 = " + x1 + " and c.bh12 = " + x2
                                                    : "and c.bh11 = " + x1 + "  and c.bh12 = " + x2);

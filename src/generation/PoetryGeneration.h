@@ -54,8 +54,14 @@ struct PoetrySettings {
     bool filterNames = true;   // the page's name filter
 };
 
-// The whole query: names of the surname whose characters occur in the text, with the score
-// of their combination, lowest score first.
+// The characters of `text` that a name may take (table `word`, Aflag empty), each once, in
+// the order they first occur. A name's characters must occur in the text, so the query needs
+// no more than these: its cost follows the candidates, not the length of the text (a NUL byte
+// or binary data never reach SQL). Throws ReferenceDbError.
+std::string NameCharactersOf(std::string_view text);
+
+// The whole query: names of the surname whose characters occur in the text (reduced to
+// NameCharactersOf), with the score of their combination, lowest score first.
 std::string PoetryQuery(const PoetrySettings& settings);
 
 // Runs the query and hands each name to `sink` in order while `keepGoing` holds; a name the

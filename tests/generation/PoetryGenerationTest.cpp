@@ -45,9 +45,11 @@ TEST_F(PoetryTest, QueryPiecesBySexAndForm) {
     PoetrySettings s;
     s.surname = "欧阳";
     s.boy = false;
-    s.text = "它's";
+    // Only characters a name may take reach SQL, each once: not 它 (out of the pool), quotes,
+    // blanks, a NUL byte or a repeated 明.
+    s.text = std::string("明's它 月\0明", 16);
     const std::string sql = PoetryQuery(s);
-    EXPECT_NE(sql.find("and '它''s' Like '%'+ zi+ '%'"), std::string::npos) << sql;
+    EXPECT_NE(sql.find("and '明月' Like '%'+ zi+ '%'"), std::string::npos) << sql;
     EXPECT_NE(sql.find(") b,zh c where a.zi <> b.zi  and c.lx = 22 and a.bh = c.bh21 and b.bh = "
                        "c.bh22 and c.bh11 = 15  and c.bh12 = 17) p where you > 0 order by zf "),
               std::string::npos)
@@ -94,6 +96,24 @@ TEST_F(PoetryTest, PairsNeverRepeatAndComeLowestScoreFirst) {
         seen.insert(names[i].name);
     }
     EXPECT_EQ(seen.size(), names.size());
+}
+
+// The names of a large selection (the first 200 poems, about 60 KB) are the ones the query
+// gave when it held the whole text: the same names in the same order, recorded as their
+// number and an FNV-1a hash of the list. The text is reduced before it reaches SQL.
+TEST_F(PoetryTest, LargeSelectionGivesTheSameNamesAsTheWholeText) {
+    PoetrySettings s;
+    s.surname = "张";
+    for (int n = 1; n <= 200; ++n) s.text += (n > 1 ? "\n\n" : "") + PoemText(n);
+    ASSERT_GT(s.text.size(), 60000u);
+    std::uint64_t hash = 14695981039346656037ull;
+    const std::vector<GeneratedName> names = Names(s);
+    for (const GeneratedName& n : names)
+        for (const char c : n.Text() + "\n")
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    EXPECT_EQ(names.size(), 8504u);
+    EXPECT_EQ(hash, 7864987787467445712ull);
+    EXPECT_LT(PoetryQuery(s).size(), 4000u);  // the text reduced to the pool characters it holds
 }
 
 TEST(PoetrySources, TheLinesOfANameAreMarked) {

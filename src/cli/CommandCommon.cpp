@@ -7,6 +7,14 @@
 
 namespace qinghe::cli {
 
+namespace {
+
+// The years "now" may be: the charts cover births of 1900-2100, and an age is counted to now.
+constexpr int kFirstNowYear = 1900;
+constexpr int kLastNowYear = 2200;
+
+}  // namespace
+
 bool Number(std::string_view text, int& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
@@ -68,11 +76,15 @@ bool BirthOptions::Take(const std::vector<std::string>& args, std::size_t& i) {
         date = OptionValue(args, i);
     else if (a == "--time")
         time = OptionValue(args, i);
-    else if (a == "--sex")
+    else if (a == "--sex") {
         sex = OptionValue(args, i);
-    else if (a == "--now") {
+        // Anything but 女 used to count as 女 in the chart: the luck ran the wrong way.
+        if (sex != "男" && sex != "女") throw Usage{"--sex is 男 or 女"};
+    } else if (a == "--now") {
         const std::string& text = OptionValue(args, i);
-        if (!Number(text, now)) throw Usage{"--now must be a year: '" + text + "'"};
+        if (!Number(text, now) || now < kFirstNowYear || now > kLastNowYear)
+            throw Usage{"--now must be a year from " + std::to_string(kFirstNowYear) + " to " +
+                        std::to_string(kLastNowYear) + ": '" + text + "'"};
         haveNow = true;
     } else if (a == "--lunar")
         lunar = true;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Errors.h"
 #include "base/Utf8.h"
 #include "base/Version.h"
 #include "calendar/Almanac.h"
@@ -80,6 +81,13 @@ int IntegerArg(const std::string& text, const char* what) {
     return value;
 }
 
+// Scores run from 0 to 100.
+int MinScoreArg(const std::string& text) {
+    const int min = IntegerArg(text, "--min-score");
+    if (min < 0 || min > 100) throw UsageError{"--min-score is a score from 0 to 100"};
+    return min;
+}
+
 int Lunar(const Args& args) {
     if (args.empty() || args.size() > 2) throw UsageError{"lunar needs FROM and optionally TO"};
     const int from = qinghe::DaysFromCivil(qinghe::ParseDate(args[0]));
@@ -99,9 +107,9 @@ int Solar(const Args& args) {
     const qinghe::LunarDate d{IntegerArg(args[0], "YEAR"), IntegerArg(args[1], "MONTH"),
                               IntegerArg(args[2], "DAY"), args.size() == 4};
     if (!qinghe::IsValidLunarDate(d))
-        throw std::invalid_argument("lunar date " + args[0] + "-" + args[1] + "-" + args[2] +
-                                    (d.IsLeap ? " (leap month)" : "") +
-                                    " does not exist (lunar years 1901-2099)");
+        throw qinghe::InputRefused("lunar date " + args[0] + "-" + args[1] + "-" + args[2] +
+                                   (d.IsLeap ? " (leap month)" : "") +
+                                   " does not exist (lunar years 1901-2099)");
     std::printf("%s\n", qinghe::DateText(qinghe::LunarToSolar(d)).c_str());
     return 0;
 }
@@ -110,7 +118,7 @@ int Terms(const Args& args) {
     if (args.size() != 1) throw UsageError{"terms needs YEAR"};
     const int year = IntegerArg(args[0], "YEAR");
     if (year < 1000 || year > 3000)
-        throw std::invalid_argument("solar terms are computed for the years 1000-3000");
+        throw qinghe::InputRefused("solar terms are computed for the years 1000-3000");
     for (int n = 0; n < 24; ++n) {
         const qinghe::Moment m =
             qinghe::RoundedToSecond(qinghe::astro::ExactSolarTermMoment(year, n));
@@ -186,7 +194,10 @@ int GenerateList(const Options& o, bool idiom) {
     ReadNameForm(o, s);
     // As the page: a fixed character unticks the minimum score, --min-score sets it.
     s.scoreFloorFromBox = s.fixedChar.empty() || o.Get("--min-score");
-    if (const std::string* min = o.Get("--min-score")) s.minScoreText = *min;
+    if (const std::string* min = o.Get("--min-score")) {
+        MinScoreArg(*min);
+        s.minScoreText = *min;
+    }
     if (const std::string* chosen = o.Get("--combo");
         chosen && qinghe::Trim(*chosen) != qinghe::kAutomaticCombo)
         s.chosen = qinghe::ParseStrokeCombo(qinghe::Trim(*chosen), s.twoCharGiven);
@@ -208,6 +219,11 @@ int GenerateList(const Options& o, bool idiom) {
                      "没有符合要求的名字，请放宽限制条件(如：最低分数、固定文字、更换模式等)。\n");
         return 1;
     }
+    const qinghe::ListRun& run = result->Run();
+    const int pages = (run.ResultCount + run.GridPageSize - 1) / run.GridPageSize;
+    if (page > pages)
+        throw qinghe::InputRefused("只有 " + std::to_string(pages) + " 页名字，没有第 " +
+                                   std::to_string(page) + " 页。");
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     std::vector<qinghe::GridRow> rows;
     for (int p = 1; p <= page; ++p) rows = result->NextPage(random);
@@ -288,8 +304,7 @@ int Generate(const Args& args) {
     if (s.surname.empty()) throw UsageError{"SURNAME is empty"};
     ReadNameForm(o, s);
     qinghe::ComboOptions combo{s.surname, s.twoCharGiven, s.fixedChar, s.fixedFirst, 70};
-    if (const std::string* min = o.Get("--min-score"))
-        combo.minScore = IntegerArg(*min, "--min-score");
+    if (const std::string* min = o.Get("--min-score")) combo.minScore = MinScoreArg(*min);
     int nameKind = 0;
     s.combos =
         qinghe::LoadStrokeCombos(combo, nameKind).value_or(std::vector<qinghe::StrokeCombo>{});
@@ -384,7 +399,7 @@ const std::vector<Command>& Commands() {
          "lunar date of each day: YYYY-MM-DD, lunar year, month, day, leap (0/1)", Lunar},
         {"solar", "solar YEAR MONTH DAY [--leap]", "Gregorian date of a lunar date", Solar},
         {"generate",
-         "generate SURNAME [--sex 男/女] [--form 双字名/单字名] [--mode classic/list/idiom] "
+         "generate SURNAME [--sex 男/女] [--form 双字名/单字名] [--mode classic/list/idiom/poetry] "
          "[--combo TEXT] [--fixed CHAR --position 第二字/第三字] [--min-score N] "
          "[--elements TEXT] [--limit N] [--page N --seed N] [--poem-file F] [--no-filter]",
          "generated names, one per line, in the order the window shows them; list and idiom "

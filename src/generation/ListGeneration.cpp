@@ -4,6 +4,8 @@
 // they are counted, so pages and counts see only names the filter lets through.
 #include "generation/ListGeneration.h"
 
+#include <algorithm>
+
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "numerology/CharacterLookup.h"
@@ -159,7 +161,9 @@ std::optional<ListResult> RunListGeneration(const ListSettings& s) {
         const auto minScore = ParseInt(Trim(s.minScoreText));
         if (!minScore)
             throw ConversionError("'" + Trim(s.minScoreText) + "' is not a valid integer value");
-        run.ScoreFloor = *minScore - 1;
+        // Scores lie in 0..100, so a floor outside them selects as its end does (and the
+        // smallest int no longer overflows).
+        run.ScoreFloor = std::clamp(*minScore, 0, 101) - 1;
     } else {
         run.ScoreFloor = 60;
     }

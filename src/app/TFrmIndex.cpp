@@ -175,14 +175,8 @@ void TFrmIndex::showEvent(QShowEvent* event) {
 void TFrmIndex::FormShow() {
     // Without its reference files every stroke count and score would be silently wrong: say
     // which file is missing and how to get it back. The program still starts.
-    const std::vector<std::string> unreadable = qinghe::UnreadableReferenceFiles();
-    if (unreadable.empty()) return;
-    QString files;
-    for (const std::string& f : unreadable)
-        files += (files.isEmpty() ? "" : "、") + QString::fromStdString(f);
-    qinghe::ShowInfo(QStringLiteral("数据文件 %1 缺失或已损坏，笔画、评分和报告都会出错。"
-                                    "请在程序的源代码目录运行 make 重新生成数据文件。")
-                         .arg(files));
+    const std::string message = qinghe::UnreadableReferenceFilesMessage();
+    if (!message.empty()) qinghe::ShowInfo(QString::fromStdString(message));
 }
 
 void TFrmIndex::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,7 @@
 #include "numerology/CharacterLookup.h"
 #include "refdata/Articles.h"
 #include "refdata/ReferenceDb.h"
+#include "refdata/Schema.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ struct Command {
     std::string_view synopsis;
     std::string_view summary;
     std::function<int(const Args&)> run;
+    // Refused with the window's message while a reference file is missing or damaged, rather
+    // than answering from what is left (0 strokes, a chart from the mean year).
+    bool readsReferenceFiles = false;
 };
 
 int Query(const Args& args) {
@@ -394,7 +398,7 @@ const std::vector<Command>& Commands() {
          "rows of a Jet-dialect SQL text on one reference file (tab-separated, header first)",
          Query},
         {"strokes", "strokes CHARS",
-         "per character: Kangxi strokes, pinyin, five element, traditional form", Strokes},
+         "per character: Kangxi strokes, pinyin, five element, traditional form", Strokes, true},
         {"lunar", "lunar FROM [TO]",
          "lunar date of each day: YYYY-MM-DD, lunar year, month, day, leap (0/1)", Lunar},
         {"solar", "solar YEAR MONTH DAY [--leap]", "Gregorian date of a lunar date", Solar},
@@ -404,22 +408,24 @@ const std::vector<Command>& Commands() {
          "[--elements TEXT] [--limit N] [--page N --seed N] [--poem-file F] [--no-filter]",
          "generated names, one per line, in the order the window shows them; list and idiom "
          "modes: the rows of one page of the grid, tab-separated",
-         Generate},
+         Generate, true},
         {"almanac", "almanac YYYY-MM-DD",
-         "the almanac window's overview line and entry lines of a day", Almanac},
+         "the almanac window's overview line and entry lines of a day", Almanac, true},
         {"calendar", "calendar YYYY-MM",
          "per day of a month: date, lunar code, the text the calendar window shows, animal, star "
          "sign, solar term",
          Calendar},
         {"poems", "poems [SEARCH]",
-         "the poem tree for a search text (all poems without one): dynasty, author, title", Poems},
+         "the poem tree for a search text (all poems without one): dynasty, author, title", Poems,
+         true},
         {"article", "article [CODE]",
-         "the knowledge article of a code (a1, XM001 …), or the introduction without one", Article},
+         "the knowledge article of a code (a1, XM001 …), or the introduction without one", Article,
+         true},
         {"terms", "terms YEAR", "the 24 solar-term moments of a year (China Standard Time)", Terms},
         {"chart", qinghe::cli::kChartSynopsis, "the chart report of a birth, or the chart as JSON",
-         qinghe::cli::ChartCommand},
+         qinghe::cli::ChartCommand, true},
         {"name", qinghe::cli::kNameSynopsis, "the name report of the name page or window, or JSON",
-         qinghe::cli::NameCommand},
+         qinghe::cli::NameCommand, true},
     };
     return commands;
 }
@@ -457,6 +463,13 @@ int main(int argc, char** argv) {
     }
     for (const Command& c : Commands()) {
         if (c.name != name) continue;
+        if (c.readsReferenceFiles) {
+            if (const std::string unreadable = qinghe::UnreadableReferenceFilesMessage();
+                !unreadable.empty()) {
+                std::fprintf(stderr, "%s\n", unreadable.c_str());
+                return 1;
+            }
+        }
         try {
             return c.run(Args(argv + 2, argv + argc));
         } catch (const UsageError& e) {

@@ -155,4 +155,14 @@ std::vector<std::string> UnreadableReferenceFiles() {
     return unreadable;
 }
 
+std::string UnreadableReferenceFilesMessage() {
+    std::string files;
+    for (const std::string& f : UnreadableReferenceFiles())
+        files += (files.empty() ? "" : "、") + f;
+    if (files.empty()) return files;
+    return "数据文件 " + files +
+           " 缺失或已损坏，笔画、评分和报告都会出错。请在程序的源代码目录运行 make "
+           "重新生成数据文件。";
+}
+
 }  // namespace qinghe

@@ -31,6 +31,10 @@ const std::vector<std::string_view>& ReferenceFiles();
 // counts as present.
 std::vector<std::string> UnreadableReferenceFiles();
 
+// What the window and qinghe-cli say when some reference files cannot be read, naming them
+// ("数据文件 Tgcode.dll 缺失或已损坏，…"); empty when every file is whole.
+std::string UnreadableReferenceFilesMessage();
+
 // CREATE TABLE and CREATE INDEX statements for the tables of one file.
 std::string SchemaSql(std::string_view file);
 

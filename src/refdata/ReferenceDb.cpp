@@ -132,7 +132,12 @@ Connection& ConnectionFor(const std::string& path) {
     return *byPath.emplace(path, std::move(conn)).first->second;
 }
 
-sqlite3_stmt* Prepare(Connection& conn, const std::string& sql) {
+// "SQL error in Tgcode.dll: no such table: JQ": an engine error names its file.
+std::string SqlError(const std::string& path, std::string_view why) {
+    return "SQL error in " + path.substr(path.rfind('/') + 1) + ": " + std::string(why);
+}
+
+sqlite3_stmt* Prepare(Connection& conn, const std::string& path, const std::string& sql) {
     if (auto it = conn.statements.find(sql); it != conn.statements.end()) return it->second;
     if (conn.statements.size() >= 256) conn.ClearStatements();
     sqlite3_stmt* stmt = nullptr;
@@ -140,7 +145,7 @@ sqlite3_stmt* Prepare(Connection& conn, const std::string& sql) {
                                       SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK || stmt == nullptr) {
         sqlite3_finalize(stmt);
-        throw ReferenceDbError(std::string("SQL error: ") + sqlite3_errmsg(conn.db));
+        throw ReferenceDbError(SqlError(path, sqlite3_errmsg(conn.db)));
     }
     conn.statements.emplace(sql, stmt);
     return stmt;
@@ -230,8 +235,9 @@ void RefQuery::Open(std::string_view connectionOrFile, std::string_view jetSql,
     } catch (const JetSqlError& e) {
         throw ReferenceDbError(e.what());
     }
-    Connection& conn = ConnectionFor(DataSourceOf(connectionOrFile));
-    sqlite3_stmt* stmt = Prepare(conn, sql);
+    const std::string path = DataSourceOf(connectionOrFile);
+    Connection& conn = ConnectionFor(path);
+    sqlite3_stmt* stmt = Prepare(conn, path, sql);
     const int columns = sqlite3_column_count(stmt);
     for (int c = 0; c < columns; ++c) {
         const char* name = sqlite3_column_name(stmt, c);
@@ -265,7 +271,7 @@ void RefQuery::Open(std::string_view connectionOrFile, std::string_view jetSql,
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE) {
         Close();
-        throw ReferenceDbError("SQL error: " + error);
+        throw ReferenceDbError(SqlError(path, error));
     }
     m_active = true;
 }

@@ -3,6 +3,7 @@
 #include "base/Utf8.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace qinghe {
 
@@ -86,6 +87,25 @@ std::string Concat(std::initializer_list<std::string_view> pieces) {
     std::string out;
     out.reserve(size);
     for (std::string_view p : pieces) out += p;
+    return out;
+}
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = DecodeUtf8(text, i);
+        if (c < 0x20 || c == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
+            out += escape;
+        } else if (c >= 0x80 && c < 0xA0) {
+            char escape[12];
+            std::snprintf(escape, sizeof escape, "\\u{%04X}", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out += EncodeUtf8(c);
+        }
+    }
     return out;
 }
 

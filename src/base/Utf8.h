@@ -28,6 +28,10 @@ std::string Trim(std::string_view text);
 // literal, where GCC 12 at -O2 and above warns falsely (-Wrestrict) inside std::string.
 std::string Concat(std::initializer_list<std::string_view> pieces);
 
+// A text safe to echo on a terminal: invalid UTF-8 becomes U+FFFD, and control characters
+// (C0, DEL, C1, tab and line breaks included) are written as \xNN or \u{NNNN}.
+std::string Printable(std::string_view text);
+
 // Display columns: 2 for East Asian wide and full-width characters, 1 otherwise.
 int DisplayWidth(std::string_view text);
 

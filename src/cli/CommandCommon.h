@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Utf8.h"
 #include "chart/BirthMoment.h"
 
 namespace qinghe::cli {
@@ -62,13 +63,13 @@ int qinghe::cli::RunCommand(const char* name, const char* synopsis, Run run) {
     try {
         return run();
     } catch (const Usage& u) {
-        std::fprintf(stderr, "qinghe-cli %s: %s\nusage: qinghe-cli %s\n", name, u.message.c_str(),
-                     synopsis);
+        std::fprintf(stderr, "qinghe-cli %s: %s\nusage: qinghe-cli %s\n", name,
+                     Printable(u.message).c_str(), synopsis);
         return 2;
     } catch (const std::runtime_error& e) {
         // Refused input, unreadable data and engine errors; a logic error is a fault of
         // the program and is not turned into a message.
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", Printable(e.what()).c_str());
         return 1;
     }
 }

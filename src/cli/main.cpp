@@ -85,6 +85,19 @@ int IntegerArg(const std::string& text, const char* what) {
     return value;
 }
 
+// A surname the generators can use: one or two characters, no blanks around it, and (for the
+// modes that count strokes) each character in the character table. Refused with a message.
+void CheckSurname(const std::string& surname, bool strokesNeeded) {
+    if (qinghe::Trim(surname).empty()) throw qinghe::InputRefused("姓不能为空!");
+    if (qinghe::Trim(surname) != surname) throw qinghe::InputRefused("姓的前后不能有空格!");
+    const std::vector<std::string> chars = qinghe::Utf8Chars(surname);
+    if (chars.size() > 2) throw qinghe::InputRefused("姓只能是一个或两个汉字!");
+    if (strokesNeeded)
+        for (const std::string& c : chars)
+            if (qinghe::StrokeCount(c) == 0)
+                throw qinghe::InputRefused("字库里没有“" + c + "”的笔画，无法按笔画起名!");
+}
+
 // Scores run from 0 to 100.
 int MinScoreArg(const std::string& text) {
     const int min = IntegerArg(text, "--min-score");
@@ -195,6 +208,7 @@ int GenerateList(const Options& o, bool idiom) {
     qinghe::ListSettings s;
     s.mode = idiom ? qinghe::ListMode::Idiom : qinghe::ListMode::List;
     s.surnameText = o.positional[0];
+    CheckSurname(s.surnameText, /*strokesNeeded=*/false);
     ReadNameForm(o, s);
     // As the page: a fixed character unticks the minimum score, --min-score sets it.
     s.scoreFloorFromBox = s.fixedChar.empty() || o.Get("--min-score");
@@ -217,7 +231,7 @@ int GenerateList(const Options& o, bool idiom) {
     if (page < 1) throw UsageError{"--page counts from 1"};
 
     auto result = qinghe::RunListGeneration(s);
-    if (!result) return 0;  // a surname of another length: nothing, as the window
+    if (!result) throw qinghe::InputRefused("姓只能是一个或两个汉字!");
     if (result->Run().ResultCount == 0) {
         std::fprintf(stderr,
                      "没有符合要求的名字，请放宽限制条件(如：最低分数、固定文字、更换模式等)。\n");
@@ -306,6 +320,7 @@ int Generate(const Args& args) {
     qinghe::ClassicSettings s;
     s.surname = qinghe::Trim(o.positional[0]);
     if (s.surname.empty()) throw UsageError{"SURNAME is empty"};
+    CheckSurname(s.surname, /*strokesNeeded=*/true);
     ReadNameForm(o, s);
     qinghe::ComboOptions combo{s.surname, s.twoCharGiven, s.fixedChar, s.fixedFirst, 70};
     if (const std::string* min = o.Get("--min-score")) combo.minScore = MinScoreArg(*min);
@@ -316,6 +331,9 @@ int Generate(const Args& args) {
         chosen && qinghe::Trim(*chosen) != qinghe::kAutomaticCombo) {
         s.automatic = false;
         s.chosen = qinghe::ParseStrokeCombo(qinghe::Trim(*chosen), s.twoCharGiven);
+        if (!s.chosen)
+            throw qinghe::InputRefused("笔画组合“" + qinghe::Trim(*chosen) +
+                                       "”无法识别，应写作组合列表里的样子，如 11|10-14(95分)。");
     }
     s.copyHighScores = false;
     s.filterNames = !o.Has("--no-filter");
@@ -474,17 +492,18 @@ int main(int argc, char** argv) {
             return c.run(Args(argv + 2, argv + argc));
         } catch (const UsageError& e) {
             std::fprintf(stderr, "qinghe-cli %s: %s\nusage: qinghe-cli %s\n",
-                         std::string(name).c_str(), e.message.c_str(),
+                         std::string(name).c_str(), qinghe::Printable(e.message).c_str(),
                          std::string(c.synopsis).c_str());
             return 2;
         } catch (const std::runtime_error& e) {
             // Refused input, unreadable data and engine errors; a logic error is a fault of
             // the program and is not turned into a message.
-            std::fprintf(stderr, "%s\n", e.what());
+            std::fprintf(stderr, "%s\n", qinghe::Printable(e.what()).c_str());
             return 1;
         }
     }
-    std::fprintf(stderr, "qinghe-cli: unknown command '%s'\n\n", argv[1]);
+    std::fprintf(stderr, "qinghe-cli: unknown command '%s'\n\n",
+                 qinghe::Printable(argv[1]).c_str());
     PrintHelp(stderr);
     return 2;
 }

@@ -2,7 +2,7 @@
 # check-table.sh CLI TABLE: runs qinghe-cli once per row of TABLE and checks the exit code and
 # the message together. A row is tab-separated: the expected exit code, an extended regular
 # expression that stdout and stderr together must match, then the arguments (<empty> stands
-# for an empty one). Lines starting with # and blank lines are skipped. Every run must end
+# for an empty one; backslash escapes such as \e and \xff are turned into their bytes). Lines starting with # and blank lines are skipped. Every run must end
 # within 5 s, and no run may end by a signal (exit 128 and above).
 set -uo pipefail
 cli=$1
@@ -15,7 +15,9 @@ while IFS=$'\t' read -r -a row; do
   want=${row[0]}
   pattern=${row[1]}
   args=("${row[@]:2}")
-  for i in "${!args[@]}"; do [ "${args[$i]}" = "<empty>" ] && args[$i]=""; done
+  for i in "${!args[@]}"; do
+    if [ "${args[$i]}" = "<empty>" ]; then args[$i]=""; else printf -v 'args[i]' '%b' "${args[$i]}"; fi
+  done
   out=$(cd "$(dirname "$table")" && timeout 5 "$cli" "${args[@]}" 2>&1)
   got=$?
   runs=$((runs + 1))

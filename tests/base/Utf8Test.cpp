@@ -24,6 +24,15 @@ TEST(Utf8, TrimsAsciiAndFullWidthBlanks) {
     EXPECT_EQ(Trim("   "), "");
 }
 
+// What a terminal must not receive raw: escapes, line breaks, C1 controls, broken UTF-8.
+TEST(Utf8, PrintableEscapesControlsAndBrokenText) {
+    EXPECT_EQ(Printable("张三 abc 𠀀"), "张三 abc 𠀀");
+    EXPECT_EQ(Printable("\x1b[31m红"), "\\x1B[31m红");
+    EXPECT_EQ(Printable(std::string("a\0b\n\t\x7f", 6)), "a\\x00b\\x0A\\x09\\x7F");
+    EXPECT_EQ(Printable("\xc2\x9b"), "\\u{009B}");
+    EXPECT_EQ(Printable("\xff\xe5\xbc"), "\uFFFD\uFFFD\uFFFD");  // byte by byte
+}
+
 TEST(Utf8, DisplayWidthCountsChineseAsTwo) {
     EXPECT_EQ(DisplayWidth("张伟明(85分)"), 12);
     EXPECT_EQ(DisplayWidth("金:占1个"), 8);

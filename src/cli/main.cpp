@@ -3,8 +3,10 @@
 // an input is refused, 2 on usage errors.
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -462,9 +464,7 @@ void PrintHelp(std::FILE* out) {
                  "beside it.\n");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc < 2) {
         PrintHelp(stderr);
         return 2;
@@ -506,4 +506,16 @@ int main(int argc, char** argv) {
                  qinghe::Printable(argv[1]).c_str());
     PrintHelp(stderr);
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    // Output that could not be written (a full disk, a closed pipe) is a failure, not a success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "qinghe-cli: cannot write the output: %s\n", std::strerror(errno));
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }

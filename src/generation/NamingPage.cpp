@@ -468,7 +468,8 @@ void NamingPage::RunListGeneration(qinghe::ListMode mode) {
     m_memoSuccess->clear();
     m_lists.lists[0]->clear();
     // A failed run says so, or it would look like an empty one; a surname of another length
-    // than one or two characters ends it without a word.
+    // than one or two characters ends it without a word, but clears the grid, whose names
+    // would otherwise pass for this surname's, and "继续显示" with it.
     std::optional<qinghe::ListResult> result;
     try {
         result = qinghe::RunListGeneration(s);
@@ -479,7 +480,13 @@ void NamingPage::RunListGeneration(qinghe::ListMode mode) {
         qinghe::ShowInfo(QStringLiteral("起名失败：") + QString::fromStdString(e.what()));
         return;
     }
-    if (!result) return;
+    if (!result) {
+        m_list.reset();
+        ClearResultGrid();
+        m_shownRows->clear();
+        m_stop->setEnabled(false);
+        return;
+    }
     m_list = std::move(result);
     m_stop->setEnabled(m_list->Run().ResultCount > m_gridPageSize);
     m_shownRows->clear();
@@ -518,6 +525,7 @@ void NamingPage::ShowNextGridPage() {
         m_shownRows->addItem(QString::number(row.resultRow));
     }
     m_lists.lists[0]->addItems(high);
+    m_grid->scrollToTop();  // a new run or page starts at its first row
     m_stop->setEnabled(!m_list->Exhausted());
 }
 

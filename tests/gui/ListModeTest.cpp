@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -124,16 +125,26 @@ class ListModeTest : public QObject {
         w.findChild<QPushButton*>("RzBitBtn5")->click();
         QCOMPARE(m_shown,
                  QStringList{QStringLiteral("起名失败：'七十' is not a valid integer value")});
-        // A surname with a blank around it: no run and no word; the last page stays.
+        // An empty surname or one with a blank around it: no run and no word, but the last
+        // run's names go and "继续显示" with them. A new run starts at its first row.
         m_shown.clear();
         w.findChild<QLineEdit*>("ZuidiFee")->setText(QStringLiteral("70"));
-        w.findChild<QPushButton*>("RzBitBtn5")->click();
-        const QStringList page = GridRows(w);
-        QCOMPARE(page.size(), 500);
-        w.findChild<QLineEdit*>("Xing")->setText(QStringLiteral(" 张"));
-        w.findChild<QPushButton*>("RzBitBtn5")->click();
-        QVERIFY(m_shown.isEmpty());
-        QCOMPARE(GridRows(w), page);
+        auto* grid = w.findChild<QTableWidget*>("RzStringGrid1");
+        for (const QString& surname : {QStringLiteral(" 张"), QString()}) {
+            w.findChild<QLineEdit*>("Xing")->setText(QStringLiteral("张"));
+            w.findChild<QPushButton*>("RzBitBtn5")->click();
+            QCOMPARE(GridRows(w).size(), 500);
+            QVERIFY(More(w)->isEnabled());
+            grid->scrollToBottom();
+            QVERIFY(grid->verticalScrollBar()->value() > 0);
+            More(w)->click();
+            QCOMPARE(grid->verticalScrollBar()->value(), 0);
+            w.findChild<QLineEdit*>("Xing")->setText(surname);
+            w.findChild<QPushButton*>("RzBitBtn5")->click();
+            QVERIFY(m_shown.isEmpty());
+            QVERIFY(GridRows(w).isEmpty());
+            QVERIFY(!More(w)->isEnabled());
+        }
     }
 
   private:

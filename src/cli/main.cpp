@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -257,20 +258,46 @@ int GenerateList(const Options& o, bool idiom) {
 
 // Names from the characters of a text, as the poetry page lists them: "李白云(82分)", lowest
 // score first.
+// --limit N: at most N names (0: none); all without it (-1).
+int LimitArg(const Options& o) {
+    const std::string* text = o.Get("--limit");
+    if (!text) return -1;
+    const int limit = IntegerArg(*text, "--limit");
+    if (limit < 0) throw UsageError{"--limit counts names from 0"};
+    return limit;
+}
+
+// The text of a poem file: UTF-8 text, refused with a message when it is a folder, cannot be
+// read, or holds NUL bytes or bytes that are not UTF-8 (a binary file).
+std::string PoemFileText(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw qinghe::InputRefused("诗词文件 " + file + " 是一个文件夹，请选择文本文件。");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw qinghe::InputRefused("无法读取诗词文件 " + file + "。");
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    bool utf8 = text.find('\0') == std::string::npos;
+    for (std::size_t i = 0; utf8 && i < text.size();) {
+        const std::size_t at = i;
+        utf8 = qinghe::DecodeUtf8(text, i) != 0xFFFD || text.compare(at, 3, "\uFFFD") == 0;
+    }
+    if (!utf8) throw qinghe::InputRefused("诗词文件 " + file + " 不是 UTF-8 文本。");
+    return text;
+}
+
 int GeneratePoetry(const Options& o) {
     const std::string* file = o.Get("--poem-file");
     if (!file) throw UsageError{"--mode poetry needs --poem-file F"};
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) throw UsageError{"cannot read " + *file};
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string text = PoemFileText(*file);
     qinghe::PoetrySettings s;
     s.surname = qinghe::Trim(o.positional[0]);
     if (s.surname.empty()) {
         std::fprintf(stderr, "姓不能为空!\n");
         return 1;
     }
-    s.text = text.str();
+    s.text = text;
     if (qinghe::Trim(s.text).empty()) {
         std::fprintf(stderr, "没有选择诗词，请查看已选诗词!\n");
         return 1;
@@ -281,8 +308,9 @@ int GeneratePoetry(const Options& o) {
         s.elements = qinghe::PrepareElements(favoured, s.surname);
     }
     s.filterNames = !o.Has("--no-filter");
-    const int limit = o.Get("--limit") ? IntegerArg(*o.Get("--limit"), "--limit") : -1;
-    std::atomic<bool> flag{limit != 0};
+    const int limit = LimitArg(o);
+    if (limit == 0) return 0;
+    std::atomic<bool> flag{true};
     int printed = 0;
     const int found = qinghe::RunPoetryGeneration(s, flag, [&](const qinghe::GeneratedName& n) {
         std::printf("%s\n", n.Text().c_str());
@@ -318,6 +346,7 @@ int Generate(const Args& args) {
     if (mode && *mode != "classic" && *mode != "list" && *mode != "idiom" && *mode != "poetry")
         throw UsageError{"--mode is classic, list, idiom or poetry"};
     if (mode && *mode == "poetry") return GeneratePoetry(o);
+    if (o.Get("--poem-file")) throw UsageError{"--poem-file is for --mode poetry"};
     if (mode && *mode != "classic") return GenerateList(o, *mode == "idiom");
     qinghe::ClassicSettings s;
     s.surname = qinghe::Trim(o.positional[0]);
@@ -343,7 +372,7 @@ int Generate(const Args& args) {
         std::string favoured = *elements;
         s.elements = qinghe::PrepareElements(favoured, s.surname);
     }
-    const int limit = o.Get("--limit") ? IntegerArg(*o.Get("--limit"), "--limit") : -1;
+    const int limit = LimitArg(o);
     std::atomic<bool> flag{limit != 0};
     int printed = 0;
     qinghe::ClassicSink sink;

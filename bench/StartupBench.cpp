@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "app/ProgramStart.h"
 #include "app/TFrmIndex.h"
@@ -44,8 +47,19 @@ void BM_ProcessStartToShownWindow(benchmark::State& state) {
             state.SkipWithError("cannot start the child process");
             return;
         }
+        // A child that waits on a dialog (a message box nobody clicks) ends the run with an
+        // error instead of hanging it.
         int status = 0;
-        waitpid(pid, &status, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                state.SkipWithError("the child showed no window within 20 s");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the child process failed");
             return;
@@ -70,6 +84,9 @@ BENCHMARK(BM_MainWindowBuildShowDestroy)->Unit(benchmark::kMillisecond)->UseReal
 
 int main(int argc, char** argv) {
     g_self = argv[0];
+    // The reference files the build wrote (build/bin), for this process and its children,
+    // unless the caller names others.
+    setenv("QINGHE_DATA_DIR", QINGHE_BIN_DIR, 0);
     if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) ShowMainWindowAndEnd(argc, argv);
     QApplication app(argc, argv);
     qinghe::SetUpApplication();

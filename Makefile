@@ -49,10 +49,14 @@ deb:
 
 test: test-main test-asan
 
-# The window tests run three times over: a race there must fail, not pass by luck.
+# The window tests run three times over: a race there must fail, not pass by luck. The
+# reference files must come out of the whole run byte for byte as they went in.
 test-main: build
+	cd $(BUILD)/bin && sha256sum *.dll >../reference-files.sha256
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE gui
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L gui --repeat until-fail:3
+	cd $(BUILD)/bin && sha256sum --check --quiet ../reference-files.sha256
+	@echo "reference files unchanged by the tests"
 
 # The core and its tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps

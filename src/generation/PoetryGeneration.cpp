@@ -163,29 +163,40 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
     return handed;
 }
 
-std::vector<std::string> SourceLines(std::string_view text, std::string_view given) {
-    const std::vector<std::string> chars = Utf8Chars(given);
-    std::vector<std::string> lines;
-    std::string line;
-    const auto flush = [&] {
-        bool holds = false;
-        std::string marked;
-        for (const std::string& c : Utf8Chars(line)) {
-            const bool named = std::find(chars.begin(), chars.end(), c) != chars.end();
-            holds |= named;
-            marked += named ? "「" + c + "」" : c;
+SourceLineIndex::SourceLineIndex(std::string_view text) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        m_lines.push_back(Utf8Chars(text.substr(start, end - start)));
+        for (const std::string& c : m_lines.back()) {
+            std::vector<std::size_t>& at = m_at[c];
+            if (at.empty() || at.back() != m_lines.size() - 1) at.push_back(m_lines.size() - 1);
         }
-        if (holds) lines.push_back(Trim(marked));
-        line.clear();
-    };
-    for (const char c : text) {
-        if (c == '\n')
-            flush();
-        else
-            line += c;
+        start = end + 1;
     }
-    flush();
+}
+
+std::vector<std::string> SourceLineIndex::Lines(std::string_view given) const {
+    const std::vector<std::string> chars = Utf8Chars(given);
+    std::vector<std::size_t> found;
+    for (const std::string& c : chars)
+        if (const auto it = m_at.find(c); it != m_at.end())
+            found.insert(found.end(), it->second.begin(), it->second.end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<std::string> lines;
+    for (const std::size_t n : found) {
+        std::string marked;
+        for (const std::string& c : m_lines[n])
+            marked += std::find(chars.begin(), chars.end(), c) != chars.end()
+                          ? Concat({"「", c, "」"})
+                          : c;
+        lines.push_back(Trim(marked));
+    }
     return lines;
+}
+
+std::vector<std::string> SourceLines(std::string_view text, std::string_view given) {
+    return SourceLineIndex(text).Lines(given);
 }
 
 }  // namespace qinghe

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "generation/ClassicGeneration.h"
@@ -73,5 +74,18 @@ int RunPoetryGeneration(const PoetrySettings& settings, const std::atomic<bool>&
 // Where a name comes from: the lines of `text` holding a given-name character, each such
 // character marked 「」, in text order.
 std::vector<std::string> SourceLines(std::string_view text, std::string_view given);
+
+// SourceLines for many names of one text: the text is split once and its lines indexed by
+// the characters they hold, so a name costs the lines it is found in, not the whole text.
+class SourceLineIndex {
+  public:
+    explicit SourceLineIndex(std::string_view text);
+    // The same lines as SourceLines(text, given).
+    std::vector<std::string> Lines(std::string_view given) const;
+
+  private:
+    std::vector<std::vector<std::string>> m_lines;                   // each line's characters
+    std::unordered_map<std::string, std::vector<std::size_t>> m_at;  // character -> its lines
+};
 
 }  // namespace qinghe

@@ -249,12 +249,13 @@ void PoetryPage::RzBitBtn33Click() {
     QListWidget* names = m_lists.lists[0];
     names->clear();
     int found = 0;
+    const qinghe::SourceLineIndex sources(s.text);
     try {
         found = qinghe::RunPoetryGeneration(s, m_running, [&](const qinghe::GeneratedName& n) {
             auto* item = new QListWidgetItem(QString::fromStdString(n.Text()), names);
             const std::string given = n.name.substr(s.surname.size());
             QStringList lines;
-            for (const std::string& line : qinghe::SourceLines(s.text, given))
+            for (const std::string& line : sources.Lines(given))
                 lines << QString::fromStdString(line);
             item->setToolTip(lines.join('\n'));
             // "停止起名" takes effect during a long walk.

@@ -120,6 +120,15 @@ TEST(PoetrySources, TheLinesOfANameAreMarked) {
     EXPECT_EQ(SourceLines("床前明月光\n疑是地上霜\n举头望明月", "明霜"),
               (std::vector<std::string>{"床前「明」月光", "疑是地上「霜」", "举头望「明」月"}));
     EXPECT_TRUE(SourceLines("春眠不觉晓", "明").empty());
+    // One index serves many names: a line holding both characters once, CR LF and blank
+    // lines, a last line without a line break, blanks around a marked line trimmed.
+    const SourceLineIndex index("  明月松间照\r\n\n清泉石上流\n明月何时照我还 ");
+    EXPECT_EQ(index.Lines("明照"),
+              (std::vector<std::string>{"「明」月松间「照」", "「明」月何时「照」我还"}));
+    EXPECT_EQ(index.Lines("泉"), (std::vector<std::string>{"清「泉」石上流"}));
+    EXPECT_EQ(index.Lines("泉流"), (std::vector<std::string>{"清「泉」石上「流」"}));
+    EXPECT_TRUE(index.Lines("海").empty());
+    EXPECT_TRUE(index.Lines("").empty());
 }
 
 }  // namespace

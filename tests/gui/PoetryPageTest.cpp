@@ -16,6 +16,7 @@
 #include "CliLines.h"
 #include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
+#include "generation/PoetryGeneration.h"
 #include "refdata/ReferenceDb.h"
 
 class PoetryPageTest : public QObject {
@@ -120,6 +121,29 @@ class PoetryPageTest : public QObject {
         const QString tip = names->item(0)->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("「")) && tip.contains(QStringLiteral("」")),
                  qPrintable(tip));
+    }
+
+    // A large selection, 200 poems: the same names as qinghe-cli, each with its source lines
+    // (its time is measured by the window benchmark PoetryPage200Poems).
+    void TwoHundredChosenPoems() {
+        TFrmIndex w;
+        Open(w);
+        QStringList poems;
+        for (int n = 1; n <= 200; ++n) poems << QString::fromStdString(qinghe::PoemText(n));
+        m_chosen->setPlainText(poems.join(QStringLiteral("\n\n")));
+        w.findChild<QLineEdit*>("Xing5")->setText(QStringLiteral("张"));
+        w.findChild<QPushButton*>("RzBitBtn33")->click();
+        QVERIFY(m_shown.isEmpty());
+        auto* names = w.findChild<QListWidget*>("ListBox3");
+        QTemporaryFile poem;
+        QVERIFY(poem.open());
+        poem.write(m_chosen->toPlainText().toUtf8());
+        poem.close();
+        const QStringList expected = CliLines(
+            {"generate", QStringLiteral("张"), "--mode", "poetry", "--poem-file", poem.fileName()});
+        QVERIFY(expected.size() > 5000);
+        QCOMPARE(Entries(names), expected);
+        QVERIFY(names->item(names->count() - 1)->toolTip().contains(QStringLiteral("「")));
     }
 
     void MissingInputAndNoNameSaySo() {

@@ -76,14 +76,23 @@ tsan: deps
 bench: build
 	$(BUILD)/bench/qinghe-bench
 
-# libFuzzer target for the SQL translator (clang). FUZZ_SECONDS=300 by default.
+# The libFuzzer targets (clang), each for FUZZ_SECONDS (300 by default; CI runs 30): the SQL
+# translator, the date and moment texts, the birth boxes and the name filter. Each keeps its
+# corpus in the fuzz build and starts from its seeds in fuzz/seeds.
+FUZZ_TARGETS = jetsql:sql date:dates birth:births namefilter:names
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQINGHE_CORE_ONLY=ON \
 	  -DQINGHE_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target jetsql-fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/fuzz/jetsql-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	  $(FUZZ_BUILD)/corpus fuzz/seeds
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),$(word 1,$(subst :, ,$(t)))-fuzz)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  name=$${t%%:*}; seeds=$${t#*:}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
+	  echo "== $$name-fuzz for $(FUZZ_SECONDS) s"; \
+	  log=$(FUZZ_BUILD)/$$name-fuzz.log; \
+	  $(FUZZ_BUILD)/fuzz/$$name-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name fuzz/seeds/$$seeds >$$log 2>&1 || \
+	    { tail -n 40 $$log; exit 1; }; \
+	  grep -E "stat::(number_of_executed_units|average_exec_per_sec)" $$log; \
+	done
 
 # Every C++ file of the repository follows .clang-format; format-check fails on one that
 # does not (CI runs it).

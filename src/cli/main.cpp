@@ -433,10 +433,7 @@ int Article(const Args& args) {
         return 0;
     }
     const auto article = qinghe::ArticleContent(qinghe::Trim(args[0]));
-    if (!article) {
-        std::fprintf(stderr, "no article '%s'\n", args[0].c_str());
-        return 1;
-    }
+    if (!article) throw qinghe::InputRefused("no article '" + args[0] + "'");
     std::printf("%s\n", article->c_str());
     return 0;
 }

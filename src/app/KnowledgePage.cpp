@@ -50,17 +50,22 @@ KnowledgePage::KnowledgePage() {
     auto* buttonColumn = new QVBoxLayout(buttons);
     buttonColumn->setContentsMargins(0, 0, 0, 0);
     buttonColumn->setSpacing(2);
+    // Buttons a little lower than the style's own, so that all seventeen fit the window's own
+    // height (800×579) without scrolling.
+    const int buttonHeight = buttons->fontMetrics().height() + 7;
     for (const Article& a : articles) {
         QPushButton* b = qinghe::NewButton(buttons, a.name, a.caption);
+        b->setFixedHeight(buttonHeight);
         b->setProperty("Cid", QString::fromUtf8(a.code));
         connect(b, &QPushButton::clicked, this, &KnowledgePage::RzBitBtn6Click);
         buttonColumn->addWidget(b);
     }
     buttonColumn->addStretch(1);
     scroll->setWidget(buttons);
-    // Room for the scroll bar, which appears when the window is too low for all buttons.
-    scroll->setFixedWidth(buttons->sizeHint().width() +
-                          scroll->verticalScrollBar()->sizeHint().width() + 2);
+    // As wide as the polished buttons (a width fixed while building would miss the style's
+    // margins); a scroll bar appears only when the window is made lower than they need.
+    scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(scroll);
     m_memo = qinghe::NewMemo(this, "MemoBk", true);
     m_memo->setPlainText(QString::fromStdString(qinghe::IntroductionArticle()));

@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
+#include "app/ProgramStart.h"
 #include "app/TFrmIndex.h"
 #include "app/TFrm_NanNv.h"
 #include "base/Utf8.h"
@@ -47,12 +51,37 @@ QString StoredArticle(const char* code) {
 class KnowledgeTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { qinghe::SetProgramFolder(QINGHE_BIN_DIR); }
+    void initTestCase() {
+        qinghe::SetProgramFolder(QINGHE_BIN_DIR);
+        qinghe::SetUpApplication();  // the program's own font, which sets the buttons' size
+    }
 
     void TheIntroductionComesFirst() {
         TFrmIndex w;
         QVERIFY(Memo(w).startsWith(QStringLiteral("起名原理\n")));
         QVERIFY(Memo(w).size() >= 600);
+    }
+
+    // At the window's own size all seventeen buttons are in view, none cut off by the page's
+    // lower edge or its scroll area, and each shows its whole caption.
+    void AllButtonsAreVisibleAtTheWindowsSize() {
+        TFrmIndex w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QToolButton*>("RzToolButton1")->click();
+        auto* scroll = w.findChild<QWidget*>("TabSheet9")->findChild<QScrollArea*>();
+        QCoreApplication::processEvents();  // the page's layout, done when it is first shown
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        const QRect view = scroll->viewport()->rect();
+        const QList<QPushButton*> buttons =
+            scroll->widget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(buttons.size(), 17);
+        for (QPushButton* b : buttons) {
+            const QRect r(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
+            QVERIFY2(view.contains(r), qPrintable(b->text()));
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width(),
+                     qPrintable(b->text()));
+        }
     }
 
     void EachButtonShowsItsOwnArticleOnce() {

@@ -513,9 +513,20 @@ void NamingPage::ShowNextGridPage() {
     QStringList high;
     for (std::size_t r = 0; r < page.size(); ++r) {
         const qinghe::GridRow& row = page[r];
-        for (std::size_t c = 0; c < row.cells.size(); ++c)
-            m_grid->setItem(static_cast<int>(r), static_cast<int>(c),
-                            new QTableWidgetItem(QString::fromStdString(row.cells[c])));
+        // The last columns (五格, 三才, 分数) lie beyond the grid's right edge at the window's
+        // own size: every cell of a row names them in its tooltip.
+        const QString tip = row.cells.size() < 9
+                                ? QString()
+                                : QStringLiteral("%1  五格：%2  三才：%3  分数：%4")
+                                      .arg(QString::fromStdString(row.cells[1]),
+                                           QString::fromStdString(row.cells[6]),
+                                           QString::fromStdString(row.cells[7]),
+                                           QString::fromStdString(row.cells[8]));
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(row.cells[c]));
+            item->setToolTip(tip);
+            m_grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
         try {
             if (copyHigh && qinghe::IsListHighScore(threshold, row))
                 high << QString::fromStdString(qinghe::ListHighScoreText(row));

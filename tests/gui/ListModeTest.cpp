@@ -74,6 +74,12 @@ class ListModeTest : public QObject {
         QCOMPARE(GridRows(w),
                  CliLines({"generate", QStringLiteral("张"), "--mode", "list", "--seed", "5"}));
         QCOMPARE(w.findChild<QComboBox*>("CBName")->count(), 500);
+        // The columns beyond the grid's edge are named in every cell's tooltip.
+        auto* grid = w.findChild<QTableWidget*>("RzStringGrid1");
+        const QString tip = grid->item(3, 0)->toolTip();
+        for (int c : {1, 6, 7, 8})
+            QVERIFY2(tip.contains(grid->item(3, c)->text()), qPrintable(tip));
+        QCOMPARE(grid->item(3, 5)->toolTip(), tip);
         // Every shown name scores 70 or more: all are copied, without "分".
         auto* high = w.findChild<QListWidget*>("ListBox1");
         QCOMPARE(high->count(), 500);

@@ -11,16 +11,22 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "app/PageHost.h"
+#include "app/ProgramSettings.h"
 #include "app/ResultLists.h"
 #include "app/ShowInfo.h"
 #include "generation/NamingPage.h"
 #include "generation/PoetryGeneration.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
+
+namespace {
+const QString kBrowserKey = QStringLiteral("poetry/browserWidths");
+}  // namespace
 
 PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     using namespace qinghe;
@@ -87,8 +93,11 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     auto* clear = NewButton(poems, "RzBitBtn39", "清空已选");
     searchRow->addWidget(add);
     searchRow->addWidget(clear);
-    auto* browser = new QHBoxLayout;
-    browser->setSpacing(4);
+    // Authors, titles and the poem side by side; the user may widen a list by its splitter
+    // handle, and the page remembers the widths.
+    auto* browser = new QSplitter(Qt::Horizontal, poems);
+    browser->setObjectName(QStringLiteral("PoemBrowserSplitter"));
+    browser->setChildrenCollapsible(false);
     m_tree = new QTreeWidget(poems);
     m_tree->setObjectName(QStringLiteral("TreeViewInit"));
     m_tree->setHeaderHidden(true);
@@ -101,14 +110,19 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     m_titles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_titles->setSortingEnabled(true);
     m_titles->sortByColumn(0, Qt::AscendingOrder);
-    const int treeWidth = m_tree->fontMetrics().horizontalAdvance(QString(9, QChar(0x4E2D)));
-    m_tree->setFixedWidth(treeWidth);
-    m_titles->setFixedWidth(treeWidth);
     browser->addWidget(m_tree);
     browser->addWidget(m_titles);
     m_poem = NewMemo(poems, "MemoSgnr", true);
-    browser->addWidget(m_poem, 1);
-    poemColumn->addLayout(browser, 1);
+    browser->addWidget(m_poem);
+    browser->setStretchFactor(2, 1);
+    // A typical title (念奴娇·赤壁怀古, 春江花月夜) reads whole: twelve characters' room.
+    const int cjk = m_tree->fontMetrics().horizontalAdvance(QChar(0x4E2D));
+    browser->setSizes({10 * cjk, 12 * cjk, 24 * cjk});
+    const QByteArray kept = qinghe::ProgramSettings().value(kBrowserKey).toByteArray();
+    if (!kept.isEmpty()) browser->restoreState(kept);
+    connect(browser, &QSplitter::splitterMoved, this,
+            [browser] { qinghe::ProgramSettings().setValue(kBrowserKey, browser->saveState()); });
+    poemColumn->addWidget(browser, 1);
     m_poemTabs->addTab(poems, QStringLiteral("诗词列表"));
 
     m_chosenPoemsTab = new QWidget(m_poemTabs);

@@ -8,12 +8,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTemporaryFile>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "CliLines.h"
+#include "app/ProgramSettings.h"
 #include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "generation/PoetryGeneration.h"
@@ -144,6 +146,33 @@ class PoetryPageTest : public QObject {
         QVERIFY(expected.size() > 5000);
         QCOMPARE(Entries(names), expected);
         QVERIFY(names->item(names->count() - 1)->toolTip().contains(QStringLiteral("「")));
+    }
+
+    // The title list reads a typical title whole; its width is the user's to change, and
+    // the next window keeps it.
+    void TitlesReadWholeAndTheirWidthIsKept() {
+        qinghe::ProgramSettings().remove(QStringLiteral("poetry/browserWidths"));
+        int widened = 0;
+        {
+            TFrmIndex w;
+            Open(w);
+            QCoreApplication::processEvents();
+            const int title =
+                m_titles->fontMetrics().horizontalAdvance(QStringLiteral("念奴娇·赤壁怀古"));
+            QVERIFY2(m_titles->viewport()->width() > title, qPrintable(QString::number(title)));
+            auto* splitter = w.findChild<QSplitter*>("PoemBrowserSplitter");
+            QList<int> sizes = splitter->sizes();
+            sizes[1] += 60;
+            sizes[2] -= 60;
+            splitter->setSizes(sizes);
+            widened = splitter->sizes()[1];
+            QMetaObject::invokeMethod(splitter, "splitterMoved", Q_ARG(int, 0), Q_ARG(int, 2));
+        }
+        TFrmIndex again;
+        Open(again);
+        QCoreApplication::processEvents();
+        QCOMPARE(again.findChild<QSplitter*>("PoemBrowserSplitter")->sizes()[1], widened);
+        qinghe::ProgramSettings().remove(QStringLiteral("poetry/browserWidths"));
     }
 
     void MissingInputAndNoNameSaySo() {

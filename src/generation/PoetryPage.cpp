@@ -2,6 +2,7 @@
 // poem collection.
 #include "generation/PoetryPage.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -261,11 +263,19 @@ void PoetryPage::RzBitBtn33Click() {
     }
     m_running = true;
     QListWidget* names = m_lists.lists[0];
-    names->clear();
+    // A busy cursor while the query runs, and the last names stay until the first new one
+    // replaces them, so the list is never empty while the page works.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    bool cleared = false, failed = false;
     int found = 0;
     const qinghe::SourceLineIndex sources(s.text);
     try {
         found = qinghe::RunPoetryGeneration(s, m_running, [&](const qinghe::GeneratedName& n) {
+            if (!cleared) {
+                names->clear();
+                cleared = true;
+            }
             auto* item = new QListWidgetItem(QString::fromStdString(n.Text()), names);
             const std::string given = n.name.substr(s.surname.size());
             QStringList lines;
@@ -276,9 +286,10 @@ void PoetryPage::RzBitBtn33Click() {
             if (names->count() % 100 == 0) QCoreApplication::processEvents();
         });
     } catch (const qinghe::ReferenceDbError&) {
-        return;  // a failed or stopped query ends the generation without a word
+        failed = true;  // a failed or stopped query ends the generation without a word
     }
-    if (found == 0 && m_running)
+    if (!cleared) names->clear();
+    if (found == 0 && m_running && !failed)
         qinghe::ShowInfo(
             QStringLiteral("提示：起名要符合多个条件，请添加更多诗词或文字内容方可起出更多名字！"),
             QStringLiteral("起名提示"));

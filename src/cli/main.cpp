@@ -256,8 +256,6 @@ int GenerateList(const Options& o, bool idiom) {
     return 0;
 }
 
-// Names from the characters of a text, as the poetry page lists them: "李白云(82分)", lowest
-// score first.
 // --limit N: at most N names (0: none); all without it (-1).
 int LimitArg(const Options& o) {
     const std::string* text = o.Get("--limit");
@@ -287,6 +285,8 @@ std::string PoemFileText(const std::string& file) {
     return text;
 }
 
+// Names from the characters of a text, as the poetry page lists them: "李白云(82分)", lowest
+// score first.
 int GeneratePoetry(const Options& o) {
     const std::string* file = o.Get("--poem-file");
     if (!file) throw UsageError{"--mode poetry needs --poem-file F"};

@@ -30,7 +30,8 @@ std::string SaveTarget(const std::string& path) {
         if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
         std::string link(PATH_MAX, '\0');
         const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
-        if (n < 0) throw ReportSaveError("无法保存 " + path + ": " + Reason(errno));
+        if (n <= 0)
+            throw ReportSaveError("无法保存 " + path + ": " + Reason(n < 0 ? errno : ENOENT));
         link.resize(static_cast<std::size_t>(n));
         const std::size_t slash = target.rfind('/');
         target = link.front() == '/' || slash == std::string::npos

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/BirthMoment.h"
+#include "generation/PoetryGeneration.h"
 #include "refdata/ReferenceDb.h"
 
 namespace bench {
@@ -28,6 +29,18 @@ inline qinghe::BirthMoment SampleBirth(const std::string& minute) {
                                 .hourText = "午 12",
                                 .minute = minute};
     return qinghe::ReadBirthMoment(in);
+}
+
+// The first `count` poems of the collection as the poetry page's selection holds them: one
+// blank line between poems.
+inline std::string ChosenPoems(int count) {
+    UseBuiltReferenceFiles();
+    std::string text;
+    for (int n = 1; n <= count; ++n) {
+        if (n > 1) text += "\n\n";
+        text += qinghe::PoemText(n);
+    }
+    return text;
 }
 
 }  // namespace bench

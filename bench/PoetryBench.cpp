@@ -37,21 +37,13 @@ void PoetryNamesLiGirl(benchmark::State& state) {
 }
 BENCHMARK(PoetryNamesLiGirl)->Unit(benchmark::kMillisecond);
 
-// The first `count` poems of the collection as the page's selection holds them: one blank line
-// between poems.
-std::string ChosenPoems(int count) {
-    std::string text;
-    for (int n = 1; n <= count; ++n) text += (n > 1 ? "\n\n" : "") + qinghe::PoemText(n);
-    return text;
-}
-
 // A 张 boy's names from a large selection: 200 poems (about 60 KB), and the whole collection
 // repeated to 1 MB.
 void PoetryNamesFromLargeText(benchmark::State& state) {
     bench::UseBuiltReferenceFiles();
     qinghe::PoetrySettings s;
     s.surname = "张";
-    s.text = ChosenPoems(static_cast<int>(state.range(0)));
+    s.text = bench::ChosenPoems(static_cast<int>(state.range(0)));
     while (state.range(1) > 0 && s.text.size() < static_cast<std::size_t>(state.range(1)))
         s.text += "\n\n" + s.text;
     int names = 0;

@@ -11,7 +11,6 @@
 
 #include "BenchSupport.h"
 #include "app/TFrmIndex.h"
-#include "generation/PoetryGeneration.h"
 
 namespace {
 
@@ -20,9 +19,8 @@ void PoetryPage200Poems(benchmark::State& state) {
     TFrmIndex w;
     w.show();
     w.findChild<QToolButton*>("RzToolButton10")->click();
-    QStringList poems;
-    for (int n = 1; n <= 200; ++n) poems << QString::fromStdString(qinghe::PoemText(n));
-    w.findChild<QPlainTextEdit*>("MemoYixuan")->setPlainText(poems.join(QStringLiteral("\n\n")));
+    w.findChild<QPlainTextEdit*>("MemoYixuan")
+        ->setPlainText(QString::fromStdString(bench::ChosenPoems(200)));
     w.findChild<QLineEdit*>("Xing5")->setText(QStringLiteral("张"));
     auto* names = w.findChild<QListWidget*>("ListBox3");
     for (auto _ : state) w.findChild<QPushButton*>("RzBitBtn33")->click();

@@ -88,17 +88,10 @@ int IntegerArg(const std::string& text, const char* what) {
     return value;
 }
 
-// A surname the generators can use: one or two characters, no blanks around it, and (for the
-// modes that count strokes) each character in the character table. Refused with a message.
+// A surname the generators can use, or the reason it cannot be, refused with exit 1.
 void CheckSurname(const std::string& surname, bool strokesNeeded) {
-    if (qinghe::Trim(surname).empty()) throw qinghe::InputRefused("姓不能为空!");
-    if (qinghe::Trim(surname) != surname) throw qinghe::InputRefused("姓的前后不能有空格!");
-    const std::vector<std::string> chars = qinghe::Utf8Chars(surname);
-    if (chars.size() > 2) throw qinghe::InputRefused("姓只能是一个或两个汉字!");
-    if (strokesNeeded)
-        for (const std::string& c : chars)
-            if (qinghe::StrokeCount(c) == 0)
-                throw qinghe::InputRefused("字库里没有“" + c + "”的笔画，无法按笔画起名!");
+    if (const std::string why = qinghe::SurnameRefusal(surname, strokesNeeded); !why.empty())
+        throw qinghe::InputRefused(why);
 }
 
 // Scores run from 0 to 100.
@@ -234,7 +227,7 @@ int GenerateList(const Options& o, bool idiom) {
     if (page < 1) throw UsageError{"--page counts from 1"};
 
     auto result = qinghe::RunListGeneration(s);
-    if (!result) throw qinghe::InputRefused("姓只能是一个或两个汉字!");
+    if (!result) throw qinghe::InputRefused(qinghe::SurnameRefusal(s.surnameText, false));
     if (result->Run().ResultCount == 0) {
         std::fprintf(stderr,
                      "没有符合要求的名字，请放宽限制条件(如：最低分数、固定文字、更换模式等)。\n");

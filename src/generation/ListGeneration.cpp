@@ -150,12 +150,22 @@ ListResult::ListResult(ListRun run, std::string surname, std::vector<ListRow> ro
     m_shown.assign(m_rows.size(), false);
 }
 
+std::string SurnameRefusal(std::string_view surname, bool strokesNeeded) {
+    if (Trim(surname).empty()) return "姓不能为空!";
+    if (Trim(surname) != surname) return "姓的前后不能有空格!";
+    const std::vector<std::string> chars = Utf8Chars(surname);
+    if (chars.size() > 2) return "姓只能是一个或两个汉字!";
+    if (strokesNeeded)
+        for (const std::string& c : chars)
+            if (StrokeCount(c) == 0) return "字库里没有“" + c + "”的笔画，无法按笔画起名!";
+    return {};
+}
+
 std::optional<ListResult> RunListGeneration(const ListSettings& s) {
     // The surname as typed must be one or two characters: a blank around it makes it
     // neither, and the run ends without a word.
+    if (!SurnameRefusal(s.surnameText, /*strokesNeeded=*/false).empty()) return std::nullopt;
     const std::vector<std::string> typed = Utf8Chars(s.surnameText);
-    if (Trim(s.surnameText) != s.surnameText || typed.empty() || typed.size() > 2)
-        return std::nullopt;
     ListRun run;
     if (s.scoreFloorFromBox) {
         const auto minScore = ParseInt(Trim(s.minScoreText));

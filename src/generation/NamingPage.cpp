@@ -515,13 +515,11 @@ void NamingPage::ShowNextGridPage() {
         const qinghe::GridRow& row = page[r];
         // The last columns (五格, 三才, 分数) lie beyond the grid's right edge at the window's
         // own size: every cell of a row names them in its tooltip.
-        const QString tip = row.cells.size() < 9
-                                ? QString()
-                                : QStringLiteral("%1  五格：%2  三才：%3  分数：%4")
-                                      .arg(QString::fromStdString(row.cells[1]),
-                                           QString::fromStdString(row.cells[6]),
-                                           QString::fromStdString(row.cells[7]),
-                                           QString::fromStdString(row.cells[8]));
+        const QString tip = QStringLiteral("%1  五格：%2  三才：%3  分数：%4")
+                                .arg(QString::fromStdString(row.cells.at(1)),
+                                     QString::fromStdString(row.cells.at(6)),
+                                     QString::fromStdString(row.cells.at(7)),
+                                     QString::fromStdString(row.cells.at(8)));
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(row.cells[c]));
             item->setToolTip(tip);

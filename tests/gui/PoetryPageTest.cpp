@@ -32,6 +32,16 @@ class PoetryPageTest : public QObject {
         tree->setCurrentItem(item);
         emit tree->itemClicked(item, 0);
     }
+    // What qinghe-cli names from the page's chosen text for `surname` (and further options).
+    QStringList CliNamesOfChosenText(const QString& surname, const QStringList& options = {}) {
+        QTemporaryFile poem;
+        if (!poem.open()) return {"cannot write the poem file"};
+        poem.write(m_chosen->toPlainText().toUtf8());
+        poem.close();
+        return CliLines(
+            QStringList{"generate", surname, "--mode", "poetry", "--poem-file", poem.fileName()} +
+            options);
+    }
     static QStringList Entries(QListWidget* list) {
         QStringList out;
         for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
@@ -110,13 +120,8 @@ class PoetryPageTest : public QObject {
         w.findChild<QPushButton*>("RzBitBtn33")->click();
         QVERIFY(m_shown.isEmpty());
         auto* names = w.findChild<QListWidget*>("ListBox3");
-        QTemporaryFile poem;
-        QVERIFY(poem.open());
-        poem.write(m_chosen->toPlainText().toUtf8());
-        poem.close();
         const QStringList expected =
-            CliLines({"generate", QStringLiteral("李"), "--sex", QStringLiteral("女"), "--mode",
-                      "poetry", "--poem-file", poem.fileName()});
+            CliNamesOfChosenText(QStringLiteral("李"), {"--sex", QStringLiteral("女")});
         QVERIFY(!expected.isEmpty());
         QCOMPARE(Entries(names), expected);
         // Each name tells which lines its characters come from.
@@ -137,12 +142,7 @@ class PoetryPageTest : public QObject {
         w.findChild<QPushButton*>("RzBitBtn33")->click();
         QVERIFY(m_shown.isEmpty());
         auto* names = w.findChild<QListWidget*>("ListBox3");
-        QTemporaryFile poem;
-        QVERIFY(poem.open());
-        poem.write(m_chosen->toPlainText().toUtf8());
-        poem.close();
-        const QStringList expected = CliLines(
-            {"generate", QStringLiteral("张"), "--mode", "poetry", "--poem-file", poem.fileName()});
+        const QStringList expected = CliNamesOfChosenText(QStringLiteral("张"));
         QVERIFY(expected.size() > 5000);
         QCOMPARE(Entries(names), expected);
         QVERIFY(names->item(names->count() - 1)->toolTip().contains(QStringLiteral("「")));

@@ -77,9 +77,10 @@ bench: build
 	$(BUILD)/bench/qinghe-bench
 
 # The libFuzzer targets (clang), each for FUZZ_SECONDS (300 by default; CI runs 30): the SQL
-# translator, the date and moment texts, the birth boxes and the name filter. Each keeps its
-# corpus in the fuzz build and starts from its seeds in fuzz/seeds.
-FUZZ_TARGETS = jetsql:sql date:dates birth:births namefilter:names
+# translator, the date and moment texts, the birth boxes, the name filter and the CLI's
+# command line. Each keeps its corpus in the fuzz build and starts from its seeds in
+# fuzz/seeds.
+FUZZ_TARGETS = jetsql:sql date:dates birth:births namefilter:names cli:commandlines
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQINGHE_CORE_ONLY=ON \
 	  -DQINGHE_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null

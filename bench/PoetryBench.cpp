@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "BenchSupport.h"
 #include "generation/PoetryGeneration.h"
@@ -59,5 +62,20 @@ BENCHMARK(PoetryNamesFromLargeText)
     ->Args({2000, 1 << 20})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The same 200 poems through qinghe-cli, from starting the process to its exit: what a user
+// of the terminal waits for (the names go to /dev/null).
+void PoetryCli200Poems(benchmark::State& state) {
+    bench::UseBuiltReferenceFiles();
+    const std::string file = qinghe::ProgramFolder() + "../bench/poems-200.txt";
+    std::ofstream(file, std::ios::binary) << bench::ChosenPoems(200);
+    const std::string command = "'" + qinghe::ProgramFolder() +
+                                "qinghe-cli' generate 张 --mode poetry --poem-file '" + file +
+                                "' >/dev/null";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError("qinghe-cli failed");
+    std::remove(file.c_str());
+}
+BENCHMARK(PoetryCli200Poems)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,73 +1,57 @@
-// The date is read as the chart page reads its boxes (year-month-day, Gregorian or with
-// --lunar the lunar month and day), the time as the page's hour item and minute text. "Now"
-// for the age line is the clock's year unless --now fixes it.
-#include "cli/ChartCommand.h"
-
+// qinghe-cli chart: the chart report of a birth, or the chart as one JSON object. The date is
+// read as the chart page reads its boxes (year-month-day, Gregorian or with --lunar the lunar
+// month and day), the time as the page's hour item and minute text. "Now" for the age line is
+// the clock's year unless --now fixes it.
 #include <cstdio>
-#include <exception>
-#include <string_view>
+#include <memory>
 
 #include "chart/BirthChart.h"
 #include "chart/BirthMoment.h"
 #include "chart/ChartReport.h"
-#include "cli/CommandCommon.h"
+#include "cli/Commands.h"
 
 namespace qinghe::cli {
 namespace {
 
-template <typename Range, typename Text>
-std::string JsonArray(const Range& items, Text text) {
-    std::string out = "[";
-    bool first = true;
-    for (const auto& item : items) {
-        out += (first ? "" : ", ") + JsonText(text(item));
-        first = false;
-    }
-    return out + "]";
-}
-
 std::string ChartJson(const BirthChart& c, const CivilDate& date) {
-    const GanZhi pillars[4] = {c.YearPillar, c.MonthPillar, c.DayPillar, c.HourPillar};
-    const auto pair = [](const GanZhi& g) { return g.Text(); };
-    const auto same = [](const std::string& s) { return s; };
+    nlohmann::ordered_json j;
+    j["date"] = DateText(date);
+    for (const GanZhi& g : {c.YearPillar, c.MonthPillar, c.DayPillar, c.HourPillar})
+        j["pillars"].push_back(g.Text());
+    j["bornBeforeJie"] = c.BornBeforeJie;
+    j["backward"] = c.Backward;
+    j["luckStartAge"] = c.LuckStartAge;
+    j["luckPillars"] = nlohmann::ordered_json::array();
+    for (const GanZhi& g : c.Luck) j["luckPillars"].push_back(g.Text());
     std::string conception = c.ConceptionPillar;
     while (!conception.empty() && conception.back() == ' ') conception.pop_back();
-    return "{\"date\": " + JsonText(DateText(date)) + ", \"pillars\": " + JsonArray(pillars, pair) +
-           ", \"bornBeforeJie\": " + std::to_string(c.BornBeforeJie) +
-           ", \"backward\": " + std::to_string(c.Backward) +
-           ", \"luckStartAge\": " + std::to_string(c.LuckStartAge) +
-           ", \"luckPillars\": " + JsonArray(c.Luck, pair) +
-           ", \"conception\": " + JsonText(conception) +
-           ", \"hiddenStems\": " + JsonArray(c.HiddenStems, same) + "}";
-}
-
-int Run(const std::vector<std::string>& args) {
-    BirthOptions birth;
-    std::string surname, given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (birth.Take(args, i)) continue;
-        if (args[i] == "--surname")
-            surname = OptionValue(args, i);
-        else if (args[i] == "--given")
-            given = OptionValue(args, i);
-        else
-            throw Usage{"unknown argument '" + args[i] + "'"};
-    }
-    const BirthMoment moment = ReadBirthMoment(birth.Input("chart"));
-
-    if (birth.json) {
-        std::printf("%s\n", ChartJson(BirthChartOf(moment), moment.date).c_str());
-        return 0;
-    }
-    for (const std::string& line : ChartReportLines(surname, given, moment, birth.Year()))
-        std::printf("%s\n", line.c_str());
-    return 0;
+    j["conception"] = conception;
+    j["hiddenStems"] = c.HiddenStems;
+    return JsonLine(j);
 }
 
 }  // namespace
 
-int ChartCommand(const std::vector<std::string>& args) {
-    return RunCommand("chart", kChartSynopsis, [&] { return Run(args); });
+Runner DeclareChart(CLI::App& app) {
+    struct Values {
+        BirthOptions birth;
+        std::string surname, given;
+    };
+    auto v = std::make_shared<Values>();
+    v->birth.Declare(app);
+    app.add_option("--surname", v->surname, "a surname for the report's name line");
+    app.add_option("--given", v->given, "a given name for the report's name line");
+    return [v] {
+        const BirthMoment moment = ReadBirthMoment(v->birth.Input());
+        if (v->birth.json) {
+            std::fputs(ChartJson(BirthChartOf(moment), moment.date).c_str(), stdout);
+            return 0;
+        }
+        for (const std::string& line :
+             ChartReportLines(v->surname, v->given, moment, v->birth.Year()))
+            std::printf("%s\n", line.c_str());
+        return 0;
+    };
 }
 
 }  // namespace qinghe::cli

@@ -1,9 +1,9 @@
-// Helpers of the report commands.
+// Helpers of the commands.
 #include "cli/CommandCommon.h"
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
+#include <climits>
 
 namespace qinghe::cli {
 
@@ -13,44 +13,61 @@ namespace {
 constexpr int kFirstNowYear = 1900;
 constexpr int kLastNowYear = 2200;
 
-}  // namespace
-
 bool Number(std::string_view text, int& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-std::string JsonText(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += std::string("\\") + c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", c);
-            out += esc;
-        } else {
-            out += c;
-        }
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+}  // namespace
+
+CLI::Validator WholeNumber(int min, int max) {
+    const std::string range = min == INT_MIN && max == INT_MAX ? "INT"
+                              : max == INT_MAX                 ? "INT>=" + std::to_string(min)
+                                               : std::to_string(min) + "-" + std::to_string(max);
+    return CLI::Validator(
+        [min, max](std::string& text) -> std::string {
+            int value = 0;
+            if (!Number(text, value)) return "must be a whole number, not " + Quoted(text);
+            if (value < min || value > max)
+                return (max == INT_MAX ? "must be at least " + std::to_string(min)
+                                       : "must be from " + std::to_string(min) + " to " +
+                                             std::to_string(max)) +
+                       ", not " + Quoted(text);
+            return {};
+        },
+        range);
+}
+
+CLI::Validator OneOf(std::initializer_list<std::string_view> choices) {
+    std::vector<std::string> list(choices.begin(), choices.end());
+    std::string said, shown;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        said += (i == 0 ? "" : i + 1 == list.size() ? " or " : ", ") + list[i];
+        shown += (i == 0 ? "" : "/") + list[i];
     }
-    return out + "\"";
+    return CLI::Validator(
+        [list, said](std::string& text) -> std::string {
+            for (const std::string& choice : list)
+                if (text == choice) return {};
+            return "must be " + said + ", not " + Quoted(text);
+        },
+        shown);
 }
 
 BirthInput BirthInputOf(const std::string& date, const std::string& time, const std::string& sex,
                         bool lunar) {
     const std::size_t colon = time.find(':');
-    int hour = -1, minute = -1;
-    if (colon == std::string::npos || !Number(std::string_view(time).substr(0, colon), hour) ||
-        !Number(std::string_view(time).substr(colon + 1), minute) || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59)
-        throw Usage{"--time must be HH:MM: '" + time + "'"};
+    int hour = 0;
+    Number(std::string_view(time).substr(0, colon), hour);
 
     BirthInput input;
     input.sex = sex;
     input.calendarKind = lunar ? 1 : 0;
-    const std::size_t d1 = date.find('-'),
-                      d2 = d1 == std::string::npos ? d1 : date.find('-', d1 + 1);
-    if (d2 == std::string::npos) throw Usage{"--date must be YEAR-MONTH-DAY: '" + date + "'"};
+    const std::size_t d1 = date.find('-'), d2 = date.find('-', d1 + 1);
     input.year = date.substr(0, d1);
     input.month = date.substr(d1 + 1, d2 - d1 - 1);
     input.day = date.substr(d2 + 1);
@@ -65,40 +82,43 @@ int CurrentYear() {
     return static_cast<int>(std::chrono::year_month_day(today).year());
 }
 
-const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw Usage{args[i] + " needs a value"};
-    return args[++i];
+void BirthOptions::Declare(CLI::App& app) {
+    // The date's parts are read as the page reads its boxes, with the page's messages; here
+    // only its form is checked.
+    app.add_option("--date", date, "the birth date, YEAR-MONTH-DAY (lunar with --lunar)")
+        ->required()
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                const std::size_t d1 = text.find('-');
+                if (d1 == std::string::npos || text.find('-', d1 + 1) == std::string::npos)
+                    return "must be YEAR-MONTH-DAY, not " + Quoted(text);
+                return {};
+            },
+            "YEAR-MONTH-DAY"));
+    app.add_option("--time", time, "the birth time, HH:MM (China Standard Time)")
+        ->required()
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                const std::size_t colon = text.find(':');
+                int hour = -1, minute = -1;
+                if (colon == std::string::npos ||
+                    !Number(std::string_view(text).substr(0, colon), hour) ||
+                    !Number(std::string_view(text).substr(colon + 1), minute) || hour < 0 ||
+                    hour > 23 || minute < 0 || minute > 59)
+                    return "must be HH:MM from 0:00 to 23:59, not " + Quoted(text);
+                return {};
+            },
+            "HH:MM"));
+    // Anything but 男 once counted as 女 in the chart: the luck ran the wrong way.
+    app.add_option("--sex", sex, "the child's sex")->required()->check(OneOf({"男", "女"}));
+    app.add_flag("--lunar", lunar, "the date is a lunar date (month and day of the lunar year)");
+    app.add_option("--now", now, "the year ages are counted to (default: this year)")
+        ->check(WholeNumber(kFirstNowYear, kLastNowYear));
+    app.add_flag("--json", json, "the figures as one JSON object instead of the report");
 }
 
-bool BirthOptions::Take(const std::vector<std::string>& args, std::size_t& i) {
-    const std::string& a = args[i];
-    if (a == "--date")
-        date = OptionValue(args, i);
-    else if (a == "--time")
-        time = OptionValue(args, i);
-    else if (a == "--sex") {
-        sex = OptionValue(args, i);
-        // Anything but 女 used to count as 女 in the chart: the luck ran the wrong way.
-        if (sex != "男" && sex != "女") throw Usage{"--sex is 男 or 女"};
-    } else if (a == "--now") {
-        const std::string& text = OptionValue(args, i);
-        if (!Number(text, now) || now < kFirstNowYear || now > kLastNowYear)
-            throw Usage{"--now must be a year from " + std::to_string(kFirstNowYear) + " to " +
-                        std::to_string(kLastNowYear) + ": '" + text + "'"};
-        haveNow = true;
-    } else if (a == "--lunar")
-        lunar = true;
-    else if (a == "--json")
-        json = true;
-    else
-        return false;
-    return true;
-}
-
-BirthInput BirthOptions::Input(const char* command) const {
-    if (date.empty() || time.empty() || sex.empty())
-        throw Usage{std::string(command) + " needs --date, --time and --sex"};
-    return BirthInputOf(date, time, sex, lunar);
+std::string JsonLine(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace qinghe::cli

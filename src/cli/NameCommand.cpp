@@ -1,71 +1,78 @@
-// The birth is read as the name page reads its boxes (year-month-day, Gregorian or with
-// --lunar the lunar month and day; the hour item and minute text of HH:MM). A report cut short
-// by a reference-file error prints the lines written so far and exits 1 with the error.
-#include "cli/NameCommand.h"
-
+// qinghe-cli name: the name report of the name page or of the analysis window, or the name's
+// grids, configuration and score as one JSON object. The birth is read as the name page reads
+// its boxes (year-month-day, Gregorian or with --lunar the lunar month and day; the hour item
+// and minute text of HH:MM). A report cut short by a reference-file error prints the lines
+// written so far and exits 1 with the error.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <exception>
-#include <string_view>
+#include <memory>
 
 #include "chart/BirthChart.h"
 #include "chart/BirthMoment.h"
-#include "cli/CommandCommon.h"
+#include "cli/Commands.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
 
 namespace qinghe::cli {
 namespace {
 
-int Run(const std::vector<std::string>& args) {
-    BirthOptions birth;
-    std::vector<std::string> names;
-    bool window = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (birth.Take(args, i)) continue;
-        if (a == "--window")
-            window = true;
-        else if (a.size() > 1 && a[0] == '-' && a[1] == '-')
-            throw Usage{"unknown argument '" + a + "'"};
-        else
-            names.push_back(a);
-    }
-    if (names.size() != 2) throw Usage{"name needs SURNAME and GIVEN"};
-    const BirthMoment moment = ReadNameReportInput(names[0], names[1], birth.Input("name"));
-
-    if (birth.json) {
-        const NameNumbers n = NameNumbersOf(names[0], names[1]);
-        const FiveGrids& g = n.grids;
-        std::printf(
-            "{\"heaven\": %d, \"person\": %d, \"earth\": %d, \"total\": %d, \"outer\": %d, "
-            "\"config\": %s, \"score\": %s}\n",
-            g.Heaven, g.Person, g.Earth, g.Total, g.Outer, JsonText(n.config).c_str(),
-            n.score.c_str());
-        return 0;
-    }
-    const int now = birth.Year();
-    std::vector<std::string> lines;
-    int status = 0;
-    try {
-        if (window)
-            WriteNameWindowReport(names[0], names[1], moment, now, lines);
-        else
-            WriteNamePageReport(names[0], names[1], moment, now, lines);
-    } catch (const ReferenceDbError& e) {
-        std::fprintf(stderr, "report cut short: %s\n", e.what());
-        status = 1;
-    } catch (const NameReportError& e) {
-        std::fprintf(stderr, "report cut short: %s\n", e.what());
-        status = 1;
-    }
-    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
-    return status;
+std::string NameJson(const std::string& surname, const std::string& given) {
+    const NameNumbers n = NameNumbersOf(surname, given);
+    nlohmann::ordered_json j;
+    j["heaven"] = n.grids.Heaven;
+    j["person"] = n.grids.Person;
+    j["earth"] = n.grids.Earth;
+    j["total"] = n.grids.Total;
+    j["outer"] = n.grids.Outer;
+    j["config"] = n.config;
+    // The score as the report writes it: a whole number stays one.
+    double score = 0;
+    std::from_chars(n.score.data(), n.score.data() + n.score.size(), score);
+    if (score == std::floor(score))
+        j["score"] = static_cast<long long>(score);
+    else
+        j["score"] = score;
+    return JsonLine(j);
 }
 
 }  // namespace
 
-int NameCommand(const std::vector<std::string>& args) {
-    return RunCommand("name", kNameSynopsis, [&] { return Run(args); });
+Runner DeclareName(CLI::App& app) {
+    struct Values {
+        BirthOptions birth;
+        std::string surname, given;
+        bool window = false;
+    };
+    auto v = std::make_shared<Values>();
+    app.add_option("SURNAME", v->surname, "the surname")->required();
+    app.add_option("GIVEN", v->given, "the given name")->required();
+    v->birth.Declare(app);
+    app.add_flag("--window", v->window, "the analysis window's report instead of the page's");
+    return [v] {
+        const BirthMoment moment = ReadNameReportInput(v->surname, v->given, v->birth.Input());
+        if (v->birth.json) {
+            std::fputs(NameJson(v->surname, v->given).c_str(), stdout);
+            return 0;
+        }
+        const int now = v->birth.Year();
+        std::vector<std::string> lines;
+        int status = 0;
+        try {
+            if (v->window)
+                WriteNameWindowReport(v->surname, v->given, moment, now, lines);
+            else
+                WriteNamePageReport(v->surname, v->given, moment, now, lines);
+        } catch (const ReferenceDbError& e) {
+            std::fprintf(stderr, "report cut short: %s\n", e.what());
+            status = 1;
+        } catch (const NameReportError& e) {
+            std::fprintf(stderr, "report cut short: %s\n", e.what());
+            status = 1;
+        }
+        for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+        return status;
+    };
 }
 
 }  // namespace qinghe::cli

@@ -28,7 +28,10 @@ std::vector<TableDef> BuildSchema() {
           {"xb", T},
           {"px", I},
           {"Aflag", I}},
-         {{"zi"}, {"ft"}, {"bh"}}},
+         // (bh, Aflag): the characters of a stroke count that may be offered, in the table's
+         // order, without reading the thousands that may not (the poetry join looks them up
+         // once per combination and first character).
+         {{"zi"}, {"ft"}, {"bh"}, {"bh", "Aflag"}}},
         // Scored stroke combinations: surname strokes bh11 bh12, given-name strokes bh21 bh22.
         {kRedoviv,
          "zh",

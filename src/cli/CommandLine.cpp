@@ -1,0 +1,194 @@
+#include "cli/CommandLine.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "base/Utf8.h"
+#include "base/Version.h"
+#include "cli/Commands.h"
+#include "refdata/ReferenceDb.h"
+#include "refdata/Schema.h"
+
+namespace qinghe::cli {
+namespace {
+
+constexpr std::string_view kChartSynopsis =
+    "chart --date D --time HH:MM --sex 男/女 [--lunar] [--json] [--now YEAR] [--surname S] "
+    "[--given G]";
+constexpr std::string_view kNameSynopsis =
+    "name SURNAME GIVEN --date D --time HH:MM --sex 男/女 [--lunar] [--window] [--json] "
+    "[--now YEAR]";
+
+std::string Help() {
+    std::string text = "usage: qinghe-cli COMMAND [ARGS]\n\ncommands:\n";
+    char line[1024];
+    const auto add = [&](std::string_view left, std::string_view right) {
+        std::snprintf(line, sizeof line, "  %-44.*s %.*s\n", static_cast<int>(left.size()),
+                      left.data(), static_cast<int>(right.size()), right.data());
+        text += line;
+    };
+    for (const Command& c : Commands()) add(c.synopsis, c.summary);
+    add("--version", "the version and the folder of the reference files in use");
+    text +=
+        "\n`qinghe-cli COMMAND --help` describes a command's arguments.\n"
+        "FILE is a reference file of the program's folder (such as Tgcode.dll) or a path.\n"
+        "The reference files are read from $QINGHE_DATA_DIR when it is set, else from the\n"
+        "executable's folder when they are there, else from ../share/qinghe beside it.\n";
+    return text;
+}
+
+// CLI11's help with the left column padded by display width (a Chinese choice takes two
+// columns a character), the choices shown without CLI11's type name before them.
+class HelpFormatter : public CLI::Formatter {
+  public:
+    std::string make_option(const CLI::Option* opt, bool positional) const override {
+        std::string left = "  " + make_option_name(opt, positional) + make_option_opts(opt);
+        for (const std::string_view type : {" TEXT:", " INT:"})
+            if (const std::size_t at = left.find(type); at != std::string::npos)
+                left.erase(at + 1, type.size() - 1);
+        const int width = DisplayWidth(left), column = static_cast<int>(column_width_);
+        const std::string pad = width < column ? std::string(column - width, ' ')
+                                               : "\n" + std::string(column_width_, ' ');
+        return left + pad + make_option_desc(opt) + "\n";
+    }
+};
+
+std::string UsageMessage(const Command& c, const std::string& message) {
+    return Concat({"qinghe-cli ", c.name, ": ", Printable(message), "\nusage: qinghe-cli ",
+                   c.synopsis, "\n"});
+}
+
+}  // namespace
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+        {"query", "query FILE \"SQL\"",
+         "rows of a Jet-dialect SQL text on one reference file (tab-separated, header first)",
+         false, DeclareQuery},
+        {"strokes", "strokes CHARS",
+         "per character: Kangxi strokes, pinyin, five element, traditional form", true,
+         DeclareStrokes},
+        {"lunar", "lunar FROM [TO]",
+         "lunar date of each day: YYYY-MM-DD, lunar year, month, day, leap (0/1)", false,
+         DeclareLunar},
+        {"solar", "solar YEAR MONTH DAY [--leap]", "Gregorian date of a lunar date", false,
+         DeclareSolar},
+        {"generate",
+         "generate SURNAME [--sex 男/女] [--form 双字名/单字名] [--mode classic/list/idiom/poetry] "
+         "[--combo TEXT] [--fixed CHAR --position 第二字/第三字] [--min-score N] "
+         "[--elements TEXT] [--limit N] [--page N --seed N] [--poem-file F] [--no-filter]",
+         "generated names, one per line, in the order the window shows them; list and idiom "
+         "modes: the rows of one page of the grid, tab-separated",
+         true, DeclareGenerate},
+        {"almanac", "almanac YYYY-MM-DD",
+         "the almanac window's overview line and entry lines of a day", true, DeclareAlmanac},
+        {"calendar", "calendar YYYY-MM",
+         "per day of a month: date, lunar code, the text the calendar window shows, animal, star "
+         "sign, solar term",
+         false, DeclareCalendar},
+        {"poems", "poems [SEARCH]",
+         "the poem tree for a search text (all poems without one): dynasty, author, title", true,
+         DeclarePoems},
+        {"article", "article [CODE]",
+         "the knowledge article of a code (a1, XM001 …), or the introduction without one", true,
+         DeclareArticle},
+        {"terms", "terms YEAR", "the 24 solar-term moments of a year (China Standard Time)", false,
+         DeclareTerms},
+        {"chart", kChartSynopsis, "the chart report of a birth, or the chart as JSON", true,
+         DeclareChart},
+        {"name", kNameSynopsis, "the name report of the name page or window, or JSON", true,
+         DeclareName},
+    };
+    return commands;
+}
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    if (args.empty()) {
+        line.err = Help();
+        line.status = 2;
+        return line;
+    }
+    const std::string& name = args[0];
+    if (name == "--help" || name == "-h" || (name == "help" && args.size() == 1)) {
+        line.out = Help();
+        return line;
+    }
+    if (name == "--version") {
+        line.out =
+            Concat({"qinghe-cli ", ProgramVersion(), "\nreference files: ", ProgramFolder(), "\n"});
+        return line;
+    }
+    // `help COMMAND` is `COMMAND --help`.
+    const bool help = name == "help";
+    if (help && args.size() > 2) {
+        line.err = "qinghe-cli help: help takes one COMMAND\nusage: qinghe-cli help COMMAND\n";
+        line.status = 2;
+        return line;
+    }
+    const std::string_view commandName = help ? args[1] : name;
+    const std::vector<std::string> rest =
+        help ? std::vector<std::string>{"--help"}
+             : std::vector<std::string>(args.begin() + 1, args.end());
+    for (const Command& c : Commands()) {
+        if (c.name != commandName) continue;
+        line.command = &c;
+        CLI::App app(std::string(c.summary), Concat({"qinghe-cli ", c.name}));
+        app.formatter(std::make_shared<HelpFormatter>());
+        Runner run = c.declare(app);
+        try {
+            // CLI11 takes the arguments last first.
+            app.parse(std::vector<std::string>(rest.rbegin(), rest.rend()));
+            line.run = std::move(run);
+        } catch (const CLI::CallForHelp&) {
+            line.out = app.help();
+        } catch (const CLI::ArgumentMismatch& e) {
+            // "--date: 1 required TEXT missing" and "--sex: At Most 1 required but received 2",
+            // said plainly.
+            std::string what = e.what();
+            const std::string option = what.substr(0, what.find(':'));
+            if (what.ends_with(" missing"))
+                what = option + " needs a value";
+            else if (what.find(": At Most ") != std::string::npos)
+                what = option + " is given more than once";
+            line.err = UsageMessage(c, what);
+            line.status = 2;
+        } catch (const CLI::ParseError& e) {
+            line.err = UsageMessage(c, e.what());
+            line.status = 2;
+        }
+        return line;
+    }
+    line.err = Concat(
+        {"qinghe-cli: unknown command '", Printable(std::string(commandName)), "'\n\n", Help()});
+    line.status = 2;
+    return line;
+}
+
+int RunCommandLine(const std::vector<std::string>& args) {
+    const CommandLine line = ReadCommandLine(args);
+    if (!line.run) {
+        std::fputs(line.out.c_str(), stdout);
+        std::fputs(line.err.c_str(), stderr);
+        return line.status;
+    }
+    if (line.command->readsReferenceFiles) {
+        if (const std::string unreadable = UnreadableReferenceFilesMessage(); !unreadable.empty()) {
+            std::fprintf(stderr, "%s\n", unreadable.c_str());
+            return 1;
+        }
+    }
+    try {
+        return line.run();
+    } catch (const Usage& u) {
+        std::fputs(UsageMessage(*line.command, u.message).c_str(), stderr);
+        return 2;
+    } catch (const std::runtime_error& e) {
+        // Refused input, unreadable data and engine errors; a logic error is a fault of the
+        // program and is not turned into a message.
+        std::fprintf(stderr, "%s\n", Printable(e.what()).c_str());
+        return 1;
+    }
+}
+
+}  // namespace qinghe::cli

@@ -1,0 +1,209 @@
+// qinghe-cli generate: names as the naming and poetry pages make them. Classic mode prints
+// names one per line in the order the memo shows them; list and idiom modes print the rows of
+// one page of the grid (nine tab-separated cells), drawn with the generator seeded by --seed,
+// pages 1 to N in turn; poetry mode prints the poetry page's list, lowest score first.
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "base/Errors.h"
+#include "base/Utf8.h"
+#include "cli/Commands.h"
+#include "generation/ClassicGeneration.h"
+#include "generation/ListGeneration.h"
+#include "generation/PoetryGeneration.h"
+
+namespace qinghe::cli {
+namespace {
+
+struct GenerateValues {
+    std::string surname;
+    std::string sex = "男", form = "双字名", mode = "classic";
+    std::string fixed, position = "第二字", elements;
+    std::optional<std::string> combo, poemFile;
+    std::optional<int> minScore, limit;
+    int page = 1, seed = 1;
+    bool noFilter = false;
+};
+
+// A surname the generators can use, or the reason it cannot be, refused with exit 1.
+void CheckSurname(const std::string& surname, bool strokesNeeded) {
+    if (const std::string why = SurnameRefusal(surname, strokesNeeded); !why.empty())
+        throw InputRefused(why);
+}
+
+// The options every mode shares: sex, the given-name form and (but for poetry) a fixed
+// character.
+template <typename Settings>
+void ReadNameForm(const GenerateValues& v, Settings& s) {
+    s.boy = v.sex == "男";
+    s.twoCharGiven = v.form == "双字名";
+    if constexpr (requires { s.fixedChar; }) {
+        s.fixedChar = Trim(v.fixed);
+        s.fixedFirst = v.position == "第二字";
+    }
+}
+
+int GenerateList(const GenerateValues& v, bool idiom) {
+    ListSettings s;
+    s.mode = idiom ? ListMode::Idiom : ListMode::List;
+    s.surnameText = v.surname;
+    CheckSurname(s.surnameText, /*strokesNeeded=*/false);
+    ReadNameForm(v, s);
+    // As the page: a fixed character unticks the minimum score, --min-score sets it.
+    s.scoreFloorFromBox = s.fixedChar.empty() || v.minScore;
+    if (v.minScore) s.minScoreText = std::to_string(*v.minScore);
+    if (v.combo && Trim(*v.combo) != kAutomaticCombo)
+        s.chosen = ParseStrokeCombo(Trim(*v.combo), s.twoCharGiven);
+    if (!v.elements.empty()) {
+        std::string favoured = v.elements;
+        s.elements = PrepareListElements(favoured, Trim(s.surnameText), s.fixedChar);
+    }
+    s.filterNames = !v.noFilter;
+    if (idiom) s.idioms = LoadIdiomList();
+
+    auto result = RunListGeneration(s);
+    if (!result) throw InputRefused(SurnameRefusal(s.surnameText, false));
+    if (result->Run().ResultCount == 0)
+        throw InputRefused(
+            "没有符合要求的名字，请放宽限制条件(如：最低分数、固定文字、更换模式等)。");
+    const ListRun& run = result->Run();
+    const int pages = (run.ResultCount + run.GridPageSize - 1) / run.GridPageSize;
+    if (v.page > pages)
+        throw InputRefused("只有 " + std::to_string(pages) + " 页名字，没有第 " +
+                           std::to_string(v.page) + " 页。");
+    std::mt19937 random(static_cast<std::mt19937::result_type>(v.seed));
+    std::vector<GridRow> rows;
+    for (int p = 1; p <= v.page; ++p) rows = result->NextPage(random);
+    for (const GridRow& row : rows) {
+        std::string line;
+        for (const std::string& cell : row.cells) line += (line.empty() ? "" : "\t") + cell;
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
+// The text of a poem file: UTF-8 text, refused with a message when it is a folder, cannot be
+// read, or holds NUL bytes or bytes that are not UTF-8 (a binary file).
+std::string PoemFileText(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw InputRefused("诗词文件 " + file + " 是一个文件夹，请选择文本文件。");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputRefused("无法读取诗词文件 " + file + "。");
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    bool utf8 = text.find('\0') == std::string::npos;
+    for (std::size_t i = 0; utf8 && i < text.size();) {
+        const std::size_t at = i;
+        utf8 = DecodeUtf8(text, i) != 0xFFFD || text.compare(at, 3, "\uFFFD") == 0;
+    }
+    if (!utf8) throw InputRefused("诗词文件 " + file + " 不是 UTF-8 文本。");
+    return text;
+}
+
+// Names from the characters of a text, as the poetry page lists them: "李白云(82分)", lowest
+// score first.
+int GeneratePoetry(const GenerateValues& v) {
+    if (!v.poemFile) throw Usage{"--mode poetry needs --poem-file F"};
+    PoetrySettings s;
+    s.text = PoemFileText(*v.poemFile);
+    s.surname = Trim(v.surname);
+    if (s.surname.empty()) throw InputRefused("姓不能为空!");
+    if (Trim(s.text).empty()) throw InputRefused("没有选择诗词，请查看已选诗词!");
+    ReadNameForm(v, s);
+    if (!v.elements.empty()) {
+        std::string favoured = v.elements;
+        s.elements = PrepareElements(favoured, s.surname);
+    }
+    s.filterNames = !v.noFilter;
+    const int limit = v.limit.value_or(-1);
+    if (limit == 0) return 0;
+    std::atomic<bool> flag{true};
+    int printed = 0;
+    const int found = RunPoetryGeneration(s, flag, [&](const GeneratedName& n) {
+        std::printf("%s\n", n.Text().c_str());
+        if (++printed == limit) flag = false;
+    });
+    if (found == 0)
+        throw InputRefused("提示：起名要符合多个条件，请添加更多诗词或文字内容方可起出更多名字！");
+    return 0;
+}
+
+int GenerateClassic(const GenerateValues& v) {
+    ClassicSettings s;
+    s.surname = Trim(v.surname);
+    if (s.surname.empty()) throw Usage{"SURNAME is empty"};
+    CheckSurname(s.surname, /*strokesNeeded=*/true);
+    ReadNameForm(v, s);
+    ComboOptions combo{s.surname, s.twoCharGiven, s.fixedChar, s.fixedFirst, 70};
+    if (v.minScore) combo.minScore = *v.minScore;
+    int nameKind = 0;
+    s.combos = LoadStrokeCombos(combo, nameKind).value_or(std::vector<StrokeCombo>{});
+    if (v.combo && Trim(*v.combo) != kAutomaticCombo) {
+        s.automatic = false;
+        s.chosen = ParseStrokeCombo(Trim(*v.combo), s.twoCharGiven);
+        if (!s.chosen)
+            throw InputRefused("笔画组合“" + Trim(*v.combo) +
+                               "”无法识别，应写作组合列表里的样子，如 11|10-14(95分)。");
+    }
+    s.copyHighScores = false;
+    s.filterNames = !v.noFilter;
+    if (!v.elements.empty()) {
+        std::string favoured = v.elements;
+        s.elements = PrepareElements(favoured, s.surname);
+    }
+    const int limit = v.limit.value_or(-1);
+    std::atomic<bool> flag{limit != 0};
+    int printed = 0;
+    ClassicSink sink;
+    sink.name = [&](const GeneratedName& name) {
+        if (!flag.load()) return;
+        std::printf("%s\n", name.Text().c_str());
+        if (++printed == limit) flag = false;
+    };
+    RunClassicGeneration(s, flag, sink);
+    return 0;
+}
+
+}  // namespace
+
+Runner DeclareGenerate(CLI::App& app) {
+    auto v = std::make_shared<GenerateValues>();
+    app.add_option("SURNAME", v->surname, "the surname")->required();
+    app.add_option("--sex", v->sex, "the child's sex (default 男)")->check(OneOf({"男", "女"}));
+    app.add_option("--form", v->form, "one or two given characters (default 双字名)")
+        ->check(OneOf({"双字名", "单字名"}));
+    app.add_option("--mode", v->mode, "the kind of run (default classic)")
+        ->check(OneOf({"classic", "list", "idiom", "poetry"}));
+    app.add_option("--combo", v->combo,
+                   "a stroke combination as the list shows it, such as 11|10-14(95分)");
+    app.add_option("--fixed", v->fixed, "a given-name character every name keeps");
+    app.add_option("--position", v->position, "where the fixed character stands (default 第二字)")
+        ->check(OneOf({"第二字", "第三字"}));
+    app.add_option("--min-score", v->minScore, "the lowest score of a combination (default 70)")
+        ->check(WholeNumber(0, 100));
+    app.add_option("--elements", v->elements, "the favoured five elements, such as 木火");
+    app.add_option("--limit", v->limit, "at most this many names (default: all)")
+        ->check(WholeNumber(0, INT_MAX));
+    app.add_option("--page", v->page, "list and idiom modes: the page of the grid (default 1)")
+        ->check(WholeNumber(1, INT_MAX));
+    app.add_option("--seed", v->seed, "list and idiom modes: the generator's seed (default 1)")
+        ->check(WholeNumber(INT_MIN, INT_MAX));
+    app.add_option("--poem-file", v->poemFile, "poetry mode: a UTF-8 text of the chosen poems");
+    app.add_flag("--no-filter", v->noFilter, "keep names the name filter would drop");
+    return [v] {
+        if (v->mode == "poetry") return GeneratePoetry(*v);
+        if (v->poemFile) throw Usage{"--poem-file is for --mode poetry"};
+        if (v->mode == "classic") return GenerateClassic(*v);
+        return GenerateList(*v, v->mode == "idiom");
+    };
+}
+
+}  // namespace qinghe::cli

@@ -1,0 +1,206 @@
+// The look-up commands of qinghe-cli: SQL on a reference file, strokes, the lunar calendar, the
+// solar terms, the calendar window's days, the almanac, the poem tree and the articles.
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "base/Errors.h"
+#include "base/Utf8.h"
+#include "calendar/Almanac.h"
+#include "calendar/DateCn.h"
+#include "calendar/LunarCalendar.h"
+#include "calendar/SolarAstronomy.h"
+#include "calendar/SolarTerms.h"
+#include "cli/Commands.h"
+#include "generation/PoetryGeneration.h"
+#include "numerology/CharacterLookup.h"
+#include "refdata/Articles.h"
+#include "refdata/ReferenceDb.h"
+
+namespace qinghe::cli {
+
+Runner DeclareQuery(CLI::App& app) {
+    struct Values {
+        std::string file, sql;
+    };
+    auto v = std::make_shared<Values>();
+    app.add_option("FILE", v->file, "a reference file of the program's folder, or a path")
+        ->required();
+    app.add_option("SQL", v->sql, "one SELECT in the Jet dialect")->required();
+    return [v] {
+        RefQuery q(v->file, v->sql);
+        std::string line;
+        for (int c = 0; c < q.FieldCount(); ++c) line += Concat({c ? "\t" : "", q.FieldName(c)});
+        std::printf("%s\n", line.c_str());
+        for (q.First(); !q.Eof(); q.Next()) {
+            line.clear();
+            for (int c = 0; c < q.FieldCount(); ++c) line += Concat({c ? "\t" : "", q.AsText(c)});
+            std::printf("%s\n", line.c_str());
+        }
+        return 0;
+    };
+}
+
+Runner DeclareStrokes(CLI::App& app) {
+    auto text = std::make_shared<std::string>();
+    app.add_option("CHARS", *text, "the characters to look up")->required();
+    return [text] {
+        for (const std::string& c : Utf8Chars(*text)) {
+            if (Trim(c).empty()) continue;
+            std::printf("%s\t%d\t%s\t%s\t%s\n", c.c_str(), StrokeCount(c), PinyinOf(c).c_str(),
+                        CharElement(c).c_str(), TraditionalOf(c).c_str());
+        }
+        return 0;
+    };
+}
+
+Runner DeclareLunar(CLI::App& app) {
+    struct Values {
+        std::string from, to;
+    };
+    auto v = std::make_shared<Values>();
+    app.add_option("FROM", v->from, "the first day, YYYY-MM-DD")->required();
+    app.add_option("TO", v->to, "the last day (default: FROM)");
+    return [v] {
+        const int from = DaysFromCivil(ParseDate(v->from));
+        const int to = v->to.empty() ? from : DaysFromCivil(ParseDate(v->to));
+        if (to < from) throw Usage{"TO lies before FROM"};
+        for (int day = from; day <= to; ++day) {
+            const LunarDate d = SolarToLunarDays(day);
+            std::printf("%s\t%d\t%d\t%d\t%d\n", DateText(CivilFromDays(day)).c_str(), d.Year,
+                        d.Month, d.Day, d.IsLeap ? 1 : 0);
+        }
+        return 0;
+    };
+}
+
+Runner DeclareSolar(CLI::App& app) {
+    auto d = std::make_shared<LunarDate>();
+    app.add_option("YEAR", d->Year, "the lunar year")->required()->check(WholeNumber(1901, 2099));
+    app.add_option("MONTH", d->Month, "the lunar month")->required()->check(WholeNumber(1, 12));
+    app.add_option("DAY", d->Day, "the day of the lunar month")
+        ->required()
+        ->check(WholeNumber(1, 30));
+    app.add_flag("--leap", d->IsLeap, "the leap month after MONTH");
+    return [d] {
+        if (!IsValidLunarDate(*d))
+            throw InputRefused("lunar date " + std::to_string(d->Year) + "-" +
+                               std::to_string(d->Month) + "-" + std::to_string(d->Day) +
+                               (d->IsLeap ? " (leap month)" : "") +
+                               " does not exist (lunar years 1901-2099)");
+        std::printf("%s\n", DateText(LunarToSolar(*d)).c_str());
+        return 0;
+    };
+}
+
+Runner DeclareTerms(CLI::App& app) {
+    auto year = std::make_shared<int>();
+    app.add_option("YEAR", *year, "the year")->required()->check(WholeNumber(1000, 3000));
+    return [year] {
+        for (int n = 0; n < 24; ++n) {
+            const Moment m = RoundedToSecond(astro::ExactSolarTermMoment(*year, n));
+            std::printf("%d\t%s\t%s\n", n, std::string(SolarTermName(n)).c_str(),
+                        MomentText(m).c_str());
+        }
+        return 0;
+    };
+}
+
+// The calendar window's annotations of each day of a month: date, lunar code, the text under
+// the day number, the year's animal, the star sign and the solar term.
+Runner DeclareCalendar(CLI::App& app) {
+    struct Values {
+        int year = 0, month = 0;
+    };
+    auto v = std::make_shared<Values>();
+    const std::string covered = "the calendar covers the months " +
+                                std::to_string(kCalendarFirstYear) + "-01 to " +
+                                std::to_string(kCalendarLastYear) + "-12";
+    app.add_option_function<std::string>(
+           "YYYY-MM",
+           [v](const std::string& text) {
+               const std::size_t dash = text.find('-');
+               v->year = std::stoi(text.substr(0, dash));
+               v->month = std::stoi(text.substr(dash + 1));
+           },
+           "the month")
+        ->required()
+        ->check(CLI::Validator(
+            [covered](std::string& text) -> std::string {
+                const std::size_t dash = text.find('-');
+                std::string year = text.substr(0, dash), month;
+                if (dash != std::string::npos) month = text.substr(dash + 1);
+                if (dash == std::string::npos ||
+                    !WholeNumber(kCalendarFirstYear, kCalendarLastYear)(year).empty() ||
+                    !WholeNumber(1, 12)(month).empty())
+                    return covered + ", not '" + text + "'";
+                return {};
+            },
+            "YYYY-MM"));
+    return [v] {
+        for (int day = 1; day <= DaysInMonth(v->year, v->month); ++day) {
+            const CivilDate d{v->year, v->month, day};
+            std::printf("%s\t%d\t%s\t%s\t%s\t%s\n", DateText(d).c_str(), CalendarLunarCode(d),
+                        CalendarCellOf(d).text.c_str(), CalendarAnimalText(d).c_str(),
+                        CalendarZodiacSign(d).c_str(), CalendarSolarTerm(d).c_str());
+        }
+        return 0;
+    };
+}
+
+// The almanac window's entry of a day: the overview line, then the nine entry lines.
+Runner DeclareAlmanac(CLI::App& app) {
+    auto date = std::make_shared<std::string>();
+    app.add_option("YYYY-MM-DD", *date, "the day")
+        ->required()
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                const std::size_t a = text.find('-');
+                if (a == std::string::npos || text.find('-', a + 1) == std::string::npos)
+                    return "must be YYYY-MM-DD, not '" + text + "'";
+                return {};
+            },
+            "YYYY-MM-DD"));
+    return [date] {
+        const std::size_t a = date->find('-'), b = date->find('-', a + 1);
+        const auto entry =
+            AlmanacOf(date->substr(0, a), date->substr(a + 1, b - a - 1), date->substr(b + 1));
+        if (!entry) throw InputRefused("没有该日的黄历数据!");
+        std::printf("%s\n", entry->overview.c_str());
+        for (const std::string& line : entry->lines) std::printf("%s\n", line.c_str());
+        return 0;
+    };
+}
+
+// The poem tree for a search text (all poems without one): dynasty, author and title per line.
+Runner DeclarePoems(CLI::App& app) {
+    auto search = std::make_shared<std::string>();
+    app.add_option("SEARCH", *search, "a text the author or the title holds");
+    return [search] {
+        const std::string text = Trim(*search);
+        for (const PoemDynasty& d : LoadPoemTree(text))
+            for (const PoemAuthor& a : d.authors)
+                for (const PoemTitle& t : PoemTitles(a.number, text))
+                    std::printf("%s\t%s\t%s\n", d.name.c_str(), a.name.c_str(), t.title.c_str());
+        return 0;
+    };
+}
+
+// A knowledge article by its code, or the built-in introduction without one.
+Runner DeclareArticle(CLI::App& app) {
+    auto code = std::make_shared<std::optional<std::string>>();
+    app.add_option("CODE", *code, "the article's code (a1, XM001 …)");
+    return [code] {
+        if (!*code) {
+            std::printf("%s\n", IntroductionArticle().c_str());
+            return 0;
+        }
+        const auto article = ArticleContent(Trim(**code));
+        if (!article) throw InputRefused("no article '" + **code + "'");
+        std::printf("%s\n", article->c_str());
+        return 0;
+    };
+}
+
+}  // namespace qinghe::cli

@@ -1,9 +1,12 @@
 // Helpers of the commands.
 #include "cli/CommandCommon.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <climits>
+
+#include "base/Utf8.h"
 
 namespace qinghe::cli {
 
@@ -42,20 +45,47 @@ CLI::Validator WholeNumber(int min, int max) {
         range);
 }
 
+std::string SaidList(const std::vector<std::string>& items) {
+    std::string said;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        said += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+    return said;
+}
+
 CLI::Validator OneOf(std::initializer_list<std::string_view> choices) {
-    std::vector<std::string> list(choices.begin(), choices.end());
-    std::string said, shown;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        said += (i == 0 ? "" : i + 1 == list.size() ? " or " : ", ") + list[i];
-        shown += (i == 0 ? "" : "/") + list[i];
-    }
+    const std::vector<std::string> list(choices.begin(), choices.end());
+    std::string shown;
+    for (const std::string& choice : list) shown += (shown.empty() ? "" : "/") + choice;
     return CLI::Validator(
-        [list, said](std::string& text) -> std::string {
-            for (const std::string& choice : list)
-                if (text == choice) return {};
-            return "must be " + said + ", not " + Quoted(text);
+        [list](std::string& text) -> std::string {
+            if (std::find(list.begin(), list.end(), text) != list.end()) return {};
+            return "must be " + SaidList(list) + ", not " + Quoted(text);
         },
         shown);
+}
+
+CLI::Validator OneCharacter() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::string trimmed = Trim(text);
+            if (Utf8Chars(trimmed).size() != 1) return "must be one character, not " + Quoted(text);
+            text = trimmed;
+            return {};
+        },
+        "CHAR");
+}
+
+CLI::Validator FiveElements() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::vector<std::string> chars = Utf8Chars(Trim(text));
+            for (const std::string& c : chars)
+                if (std::string_view("金木水火土").find(c) == std::string_view::npos)
+                    return "must be written with 金, 木, 水, 火 and 土, not " + Quoted(text);
+            if (chars.empty()) return "must be written with 金, 木, 水, 火 and 土, not ''";
+            return {};
+        },
+        "金木水火土");
 }
 
 BirthInput BirthInputOf(const std::string& date, const std::string& time, const std::string& sex,

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/BirthMoment.h"
 
@@ -28,8 +29,19 @@ using Runner = std::function<int()>;
 // whole number, not 'x'", "must be from 1 to 12, not '13'".
 CLI::Validator WholeNumber(int min, int max);
 
+// "a, b or c".
+std::string SaidList(const std::vector<std::string>& items);
+
 // One of `choices` exactly: "must be 男 or 女, not 'x'".
 CLI::Validator OneOf(std::initializer_list<std::string_view> choices);
+
+// One character, blanks around it taken off (a transform: it changes the value): "must be
+// one character, not '明亮'".
+CLI::Validator OneCharacter();
+
+// Five elements as the pages name them, one or more of 金木水火土: "must be written with 金,
+// 木, 水, 火 and 土, not 'x'".
+CLI::Validator FiveElements();
 
 // The boxes of a page for YEAR-MONTH-DAY (Gregorian, or lunar with `lunar`) and HH:MM (already
 // checked): the hour item ("午 12") and the minute as typed.

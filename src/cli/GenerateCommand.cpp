@@ -2,6 +2,7 @@
 // names one per line in the order the memo shows them; list and idiom modes print the rows of
 // one page of the grid (nine tab-separated cells), drawn with the generator seeded by --seed,
 // pages 1 to N in turn; poetry mode prints the poetry page's list, lowest score first.
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "generation/ClassicGeneration.h"
 #include "generation/ListGeneration.h"
 #include "generation/PoetryGeneration.h"
+#include "numerology/CharacterLookup.h"
 
 namespace qinghe::cli {
 namespace {
@@ -38,16 +40,21 @@ void CheckSurname(const std::string& surname, bool strokesNeeded) {
 }
 
 // The options every mode shares: sex, the given-name form and (but for poetry) a fixed
-// character.
+// character, which must have its strokes in the dictionary.
 template <typename Settings>
 void ReadNameForm(const GenerateValues& v, Settings& s) {
     s.boy = v.sex == "男";
     s.twoCharGiven = v.form == "双字名";
     if constexpr (requires { s.fixedChar; }) {
-        s.fixedChar = Trim(v.fixed);
+        s.fixedChar = v.fixed;
         s.fixedFirst = v.position == "第二字";
+        if (!s.fixedChar.empty() && StrokeCount(s.fixedChar) == 0)
+            throw InputRefused("字库里没有“" + s.fixedChar + "”的笔画，无法按笔画起名!");
     }
 }
+
+constexpr const char* kNoNames =
+    "没有符合要求的名字，请放宽限制条件(如：最低分数、固定文字、更换模式等)。";
 
 int GenerateList(const GenerateValues& v, bool idiom) {
     ListSettings s;
@@ -69,9 +76,7 @@ int GenerateList(const GenerateValues& v, bool idiom) {
 
     auto result = RunListGeneration(s);
     if (!result) throw InputRefused(SurnameRefusal(s.surnameText, false));
-    if (result->Run().ResultCount == 0)
-        throw InputRefused(
-            "没有符合要求的名字，请放宽限制条件(如：最低分数、固定文字、更换模式等)。");
+    if (result->Run().ResultCount == 0) throw InputRefused(kNoNames);
     const ListRun& run = result->Run();
     const int pages = (run.ResultCount + run.GridPageSize - 1) / run.GridPageSize;
     if (v.page > pages)
@@ -111,7 +116,6 @@ std::string PoemFileText(const std::string& file) {
 // Names from the characters of a text, as the poetry page lists them: "李白云(82分)", lowest
 // score first.
 int GeneratePoetry(const GenerateValues& v) {
-    if (!v.poemFile) throw Usage{"--mode poetry needs --poem-file F"};
     PoetrySettings s;
     s.text = PoemFileText(*v.poemFile);
     s.surname = Trim(v.surname);
@@ -169,6 +173,7 @@ int GenerateClassic(const GenerateValues& v) {
         if (++printed == limit) flag = false;
     };
     RunClassicGeneration(s, flag, sink);
+    if (printed == 0 && limit != 0) throw InputRefused(kNoNames);
     return 0;
 }
 
@@ -184,12 +189,14 @@ Runner DeclareGenerate(CLI::App& app) {
         ->check(OneOf({"classic", "list", "idiom", "poetry"}));
     app.add_option("--combo", v->combo,
                    "a stroke combination as the list shows it, such as 11|10-14(95分)");
-    app.add_option("--fixed", v->fixed, "a given-name character every name keeps");
+    app.add_option("--fixed", v->fixed, "a given-name character every name keeps")
+        ->transform(OneCharacter());
     app.add_option("--position", v->position, "where the fixed character stands (default 第二字)")
         ->check(OneOf({"第二字", "第三字"}));
     app.add_option("--min-score", v->minScore, "the lowest score of a combination (default 70)")
         ->check(WholeNumber(0, 100));
-    app.add_option("--elements", v->elements, "the favoured five elements, such as 木火");
+    app.add_option("--elements", v->elements, "the favoured five elements, such as 木火")
+        ->check(FiveElements());
     app.add_option("--limit", v->limit, "at most this many names (default: all)")
         ->check(WholeNumber(0, INT_MAX));
     app.add_option("--page", v->page, "list and idiom modes: the page of the grid (default 1)")
@@ -198,9 +205,30 @@ Runner DeclareGenerate(CLI::App& app) {
         ->check(WholeNumber(INT_MIN, INT_MAX));
     app.add_option("--poem-file", v->poemFile, "poetry mode: a UTF-8 text of the chosen poems");
     app.add_flag("--no-filter", v->noFilter, "keep names the name filter would drop");
+    // An option the mode does not read is refused rather than ignored.
+    app.parse_complete_callback([&app, v] {
+        struct ModeOption {
+            const char* name;
+            std::vector<std::string> modes;
+        };
+        const std::vector<std::string> named = {"classic", "list", "idiom"};
+        for (const ModeOption& o :
+             {ModeOption{"--combo", named}, ModeOption{"--fixed", named},
+              ModeOption{"--position", named}, ModeOption{"--min-score", named},
+              ModeOption{"--page", {"list", "idiom"}}, ModeOption{"--seed", {"list", "idiom"}},
+              ModeOption{"--limit", {"classic", "poetry"}},
+              ModeOption{"--poem-file", {"poetry"}}}) {
+            if (app.count(o.name) == 0 ||
+                std::find(o.modes.begin(), o.modes.end(), v->mode) != o.modes.end())
+                continue;
+            throw CLI::ValidationError(o.name,
+                                       "is for --mode " + SaidList(o.modes) + ", not " + v->mode);
+        }
+        if (v->mode == "poetry" && !v->poemFile)
+            throw CLI::ValidationError("--mode poetry", "needs --poem-file F");
+    });
     return [v] {
         if (v->mode == "poetry") return GeneratePoetry(*v);
-        if (v->poemFile) throw Usage{"--poem-file is for --mode poetry"};
         if (v->mode == "classic") return GenerateClassic(*v);
         return GenerateList(*v, v->mode == "idiom");
     };

@@ -21,11 +21,13 @@ constexpr std::string_view kNameSynopsis =
 
 std::string Help() {
     std::string text = "usage: qinghe-cli COMMAND [ARGS]\n\ncommands:\n";
-    char line[1024];
+    // The synopses padded to 44 columns of display width, as a terminal shows them; a longer
+    // one has its summary on the next line.
     const auto add = [&](std::string_view left, std::string_view right) {
-        std::snprintf(line, sizeof line, "  %-44.*s %.*s\n", static_cast<int>(left.size()),
-                      left.data(), static_cast<int>(right.size()), right.data());
-        text += line;
+        const int width = DisplayWidth(left);
+        const std::string pad = width <= 44 ? std::string(static_cast<std::size_t>(45 - width), ' ')
+                                            : "\n" + std::string(47, ' ');
+        text += Concat({"  ", left, pad, right, "\n"});
     };
     for (const Command& c : Commands()) add(c.synopsis, c.summary);
     add("--version", "the version and the folder of the reference files in use");

@@ -64,6 +64,17 @@ CLI::Validator OneOf(std::initializer_list<std::string_view> choices) {
         shown);
 }
 
+CLI::Validator DateForm(const std::string& form) {
+    return CLI::Validator(
+        [form](std::string& text) -> std::string {
+            const std::size_t d1 = text.find('-');
+            if (d1 == std::string::npos || text.find('-', d1 + 1) == std::string::npos)
+                return "must be " + form + ", not " + Quoted(text);
+            return {};
+        },
+        form);
+}
+
 CLI::Validator OneCharacter() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
@@ -117,14 +128,7 @@ void BirthOptions::Declare(CLI::App& app) {
     // only its form is checked.
     app.add_option("--date", date, "the birth date, YEAR-MONTH-DAY (lunar with --lunar)")
         ->required()
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                const std::size_t d1 = text.find('-');
-                if (d1 == std::string::npos || text.find('-', d1 + 1) == std::string::npos)
-                    return "must be YEAR-MONTH-DAY, not " + Quoted(text);
-                return {};
-            },
-            "YEAR-MONTH-DAY"));
+        ->check(DateForm("YEAR-MONTH-DAY"));
     app.add_option("--time", time, "the birth time, HH:MM (China Standard Time)")
         ->required()
         ->check(CLI::Validator(

@@ -35,6 +35,10 @@ std::string SaidList(const std::vector<std::string>& items);
 // One of `choices` exactly: "must be 男 or 女, not 'x'".
 CLI::Validator OneOf(std::initializer_list<std::string_view> choices);
 
+// A date's form, three parts between two dashes (the parts are read by the command): "must
+// be YEAR-MONTH-DAY, not 'x'".
+CLI::Validator DateForm(const std::string& form);
+
 // One character, blanks around it taken off (a transform: it changes the value): "must be
 // one character, not '明亮'".
 CLI::Validator OneCharacter();

@@ -152,16 +152,7 @@ Runner DeclareCalendar(CLI::App& app) {
 // The almanac window's entry of a day: the overview line, then the nine entry lines.
 Runner DeclareAlmanac(CLI::App& app) {
     auto date = std::make_shared<std::string>();
-    app.add_option("YYYY-MM-DD", *date, "the day")
-        ->required()
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                const std::size_t a = text.find('-');
-                if (a == std::string::npos || text.find('-', a + 1) == std::string::npos)
-                    return "must be YYYY-MM-DD, not '" + text + "'";
-                return {};
-            },
-            "YYYY-MM-DD"));
+    app.add_option("YYYY-MM-DD", *date, "the day")->required()->check(DateForm("YYYY-MM-DD"));
     return [date] {
         const std::size_t a = date->find('-'), b = date->find('-', a + 1);
         const auto entry =

@@ -1,6 +1,11 @@
 // The Chinese lunar calendar for lunar years 1900..2100: conversion to and from Gregorian
 // dates through the serial day number, and the Chinese texts of days, months and cycle years.
-// Month lengths and leap months come from the packed almanac words of LunarYearTable.
+// Month lengths and leap months come from the packed almanac words of LunarYearTable: the year
+// words Chinese calendar software has long shared, which encode the months of the official
+// almanacs and of the Hong Kong Observatory's Gregorian-Lunar conversion tables for 1901-2100,
+// with 2089 and 2097 corrected as that observatory's note on its tables says. The tests check
+// every day of 1901-2100 against lunar-javascript (data/lunar), which computes the months
+// from new moons and solar terms; they differ in two months of 1906 and 1914 only.
 #pragma once
 
 #include <array>

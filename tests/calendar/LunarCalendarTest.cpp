@@ -2,6 +2,9 @@
 // Observatory's Gregorian-Lunar Calendar Conversion Table, and a day-by-day sweep.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "calendar/LunarCalendar.h"
 
 namespace qinghe {
@@ -138,6 +141,62 @@ TEST(LunarSweep, EveryDayRoundTripsAndFollowsItsPredecessor) {
         }
         previous = d;
     }
+}
+
+// Every day 1901-2100 has the lunar date that lunar-javascript, an independent calendar that
+// computes its months from new moons and solar terms, gives it (data/lunar: one row per lunar
+// month with its first Gregorian day and the lunar date of that day). Two months differ by a
+// day, 1906's fourth and 1914's tenth, whose new moons lay close to midnight: the table keeps
+// the days the almanacs of those years printed (as the widely shared tables do), where
+// lunar-javascript computes them afresh with a modern ephemeris in UTC+8.
+TEST(LunarSweep, EveryDayAgreesWithLunarJavascript) {
+    std::ifstream in(QINGHE_SOURCE_DIR "/data/lunar/lunar-months.tsv");
+    ASSERT_TRUE(in) << "data/lunar/lunar-months.tsv";
+    std::string line;
+    std::getline(in, line);  // the header
+    struct Row {
+        int firstDay;
+        LunarDate lunar;
+    };
+    std::vector<Row> rows;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string date;
+        Row row{};
+        int leap = 0;
+        fields >> date >> row.lunar.Year >> row.lunar.Month >> leap >> row.lunar.Day;
+        row.lunar.IsLeap = leap == 1;
+        row.firstDay = DaysFromCivil(ParseDate(date));
+        rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 2475u);
+    ASSERT_EQ(rows.front().firstDay, DaysFromCivil(1901, 1, 1));
+
+    const struct {
+        CivilDate first, last;
+    } almanacMonths[] = {{{1906, 4, 23}, {1906, 5, 22}},     // 四月 begins a day earlier
+                         {{1914, 11, 17}, {1914, 12, 16}}};  // 十月 begins a day later
+    const auto inAlmanacMonth = [&](int day) {
+        for (const auto& m : almanacMonths)
+            if (day >= DaysFromCivil(m.first) && day <= DaysFromCivil(m.last)) return true;
+        return false;
+    };
+    const int last = DaysFromCivil(2100, 12, 31);
+    int days = 0, differing = 0, failures = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int end = r + 1 < rows.size() ? rows[r + 1].firstDay : last + 1;
+        for (int day = rows[r].firstDay; day < end; ++day, ++days) {
+            LunarDate expected = rows[r].lunar;
+            expected.Day += day - rows[r].firstDay;
+            if (SolarToLunarDays(day) == expected) continue;
+            ++differing;
+            if (!inAlmanacMonth(day) && ++failures <= 5)
+                ADD_FAILURE() << DateText(CivilFromDays(day)) << ": " << Show(SolarToLunarDays(day))
+                              << ", lunar-javascript " << Show(expected);
+        }
+    }
+    EXPECT_EQ(days, last - DaysFromCivil(1901, 1, 1) + 1);
+    EXPECT_EQ(differing, 60);  // the two months, every day of them
 }
 
 struct DayNameCase {

@@ -21,7 +21,7 @@ inline void UseBuiltReferenceFiles() {
 // A boy born 1984-06-01 at the given minute past 12:00, Gregorian.
 inline qinghe::BirthMoment SampleBirth(const std::string& minute) {
     UseBuiltReferenceFiles();
-    const qinghe::BirthInput in{.sex = "男",
+    const qinghe::BirthInput in{.sex = qinghe::Sex::Male,
                                 .calendarKind = 0,
                                 .year = "1984",
                                 .month = "6",

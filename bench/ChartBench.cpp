@@ -38,10 +38,21 @@ BENCHMARK(ChartReport1984FreshConnections)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// The chart with its 节 data read from the table, and the chart alone on data read once.
 void BirthChart1984(benchmark::State& state) {
     bench::UseBuiltReferenceFiles();
-    for (auto _ : state) benchmark::DoNotOptimize(qinghe::BirthChartOf(1984, 6, 1, 12, 0, "男"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qinghe::BirthChartOf(
+            1984, 6, 1, 12, 0, qinghe::Sex::Male, qinghe::JieDataFromTable({1984, 6, 1}, 12, 0)));
 }
 BENCHMARK(BirthChart1984)->Unit(benchmark::kMillisecond);
+
+void BirthChart1984PureChart(benchmark::State& state) {
+    bench::UseBuiltReferenceFiles();
+    const qinghe::JieData jie = qinghe::JieDataFromTable({1984, 6, 1}, 12, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qinghe::BirthChartOf(1984, 6, 1, 12, 0, qinghe::Sex::Male, jie));
+}
+BENCHMARK(BirthChart1984PureChart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fields.resize(6);
     qinghe::BirthInput in;
     in.calendarKind = data[0] & 1;
-    in.sex = fields[0];
+    in.sex = qinghe::SexOfText(fields[0]).value_or(qinghe::Sex::Female);
     in.year = fields[1];
     in.month = fields[2];
     in.day = fields[3];

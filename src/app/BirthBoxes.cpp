@@ -90,7 +90,7 @@ void BirthBoxes::AddDateTo(QBoxLayout* row) const {
 
 BirthInput BirthBoxes::Input() const {
     BirthInput in;
-    in.sex = sex->currentText().toStdString();
+    in.sex = sex->currentIndex() == 0 ? qinghe::Sex::Male : qinghe::Sex::Female;
     in.calendarKind = calendar->currentIndex();
     in.year = year->currentText().toStdString();
     in.month = month->currentText().toStdString();

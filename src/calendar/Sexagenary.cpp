@@ -123,10 +123,4 @@ FourPillars PillarsOf(const CivilDate& date, int hour, int minute,
     return p;
 }
 
-FourPillars ComputePillars(const CivilDate& date, int hour, int minute) {
-    const std::optional<JieMoments> jie = JieMomentsFromTable(date.year);
-    const bool beforeJie = !jie && IsBeforeJieMoment(date.year, MomentOf(date, hour, minute));
-    return PillarsOf(date, hour, minute, jie, beforeJie);
-}
-
 }  // namespace qinghe

@@ -53,7 +53,4 @@ struct FourPillars {
 FourPillars PillarsOf(const CivilDate& date, int hour, int minute,
                       const std::optional<JieMoments>& jie, bool beforeJie);
 
-// The same with the moments read from table JQ (Tgcode.dll).
-FourPillars ComputePillars(const CivilDate& date, int hour, int minute);
-
 }  // namespace qinghe

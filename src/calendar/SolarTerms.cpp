@@ -52,48 +52,49 @@ bool IsJieTerm(std::string_view name) {
     return n >= 0 && n % 2 == 0;
 }
 
+namespace {
+
+// A moment of table JQ; a text that is no moment is a damaged file.
+Moment JieMomentOf(const std::string& text) {
+    Moment m;
+    if (!ParseMoment(text, m))
+        throw ReferenceDbError(std::string(kTgcode) + ": table JQ holds '" + text +
+                               "', which is no moment");
+    return m;
+}
+
+}  // namespace
+
 bool IsBeforeJieMoment(int year, Moment birth) {
-    try {
-        char sql[512];
-        std::snprintf(
-            sql, sizeof sql,
-            "select top 1 SJ from JQ where YearA = %d  and JQ in "
-            "('立春','惊蛰','清明','立夏','芒种','小暑','立秋','白露','寒露','立冬','大雪',"
-            "'小寒') and FORMAT(SJ,'yyyy-mm-dd') = '%s'",
-            year, DateText(DateOf(birth)).c_str());
-        RefQuery q(ReferenceDb(kTgcode).ConnectionString(), sql);
-        if (q.RecordCount() != 1) return false;
-        Moment jie;
-        if (!ParseMoment(q.AsText(0), jie)) return false;
-        return birth < jie;
-    } catch (const ReferenceDbError&) {
-        return false;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    char sql[512];
+    std::snprintf(sql, sizeof sql,
+                  "select top 1 SJ from JQ where YearA = %d  and JQ in "
+                  "('立春','惊蛰','清明','立夏','芒种','小暑','立秋','白露','寒露','立冬','大雪',"
+                  "'小寒') and FORMAT(SJ,'yyyy-mm-dd') = '%s'",
+                  year, DateText(DateOf(birth)).c_str());
+    RefQuery q(ReferenceDb(kTgcode).ConnectionString(), sql);
+    return q.RecordCount() == 1 && birth < JieMomentOf(q.AsText(0));
 }
 
 std::optional<JieMoments> JieMomentsFromTable(int year) {
-    try {
-        RefQuery q(ReferenceDb(kTgcode).ConnectionString(),
-                   "select JQ, SJ from JQ where YearA = " + std::to_string(year));
-        JieMoments moments{};
-        std::array<bool, 12> found{};
-        for (q.First(); !q.Eof(); q.Next()) {
-            const int n = SolarTermNumber(q.AsText(0));
-            if (n < 0 || n % 2 != 0) continue;
-            if (!ParseMoment(q.AsText(1), moments[static_cast<std::size_t>(n / 2)]))
-                return std::nullopt;
-            found[static_cast<std::size_t>(n / 2)] = true;
-        }
-        for (bool f : found)
-            if (!f) return std::nullopt;
-        return moments;
-    } catch (const ReferenceDbError&) {
-        return std::nullopt;
-    } catch (const ConversionError&) {
-        return std::nullopt;
+    RefQuery q(ReferenceDb(kTgcode).ConnectionString(),
+               "select JQ, SJ from JQ where YearA = " + std::to_string(year));
+    JieMoments moments{};
+    std::array<bool, 12> found{};
+    int listed = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int n = SolarTermNumber(q.AsText(0));
+        if (n < 0 || n % 2 != 0) continue;
+        moments[static_cast<std::size_t>(n / 2)] = JieMomentOf(q.AsText(1));
+        listed += found[static_cast<std::size_t>(n / 2)] ? 0 : 1;
+        found[static_cast<std::size_t>(n / 2)] = true;
     }
+    if (listed == 0) return std::nullopt;
+    if (listed < 12)
+        throw ReferenceDbError(std::string(kTgcode) + ": table JQ lists " +
+                               std::to_string(listed) + " of the twelve 节 of " +
+                               std::to_string(year));
+    return moments;
 }
 
 }  // namespace qinghe

@@ -30,12 +30,15 @@ std::string SolarTermOfDate(const CivilDate& date);
 // True for the twelve 节 (立春 惊蛰 清明 立夏 芒种 小暑 立秋 白露 寒露 立冬 大雪 小寒).
 bool IsJieTerm(std::string_view name);
 
-// True when table JQ lists a 节 of `year` on the birth date and the birth is earlier than it;
-// false on every failure (missing file, query error, no such row).
+// True when table JQ lists a 节 of `year` on the birth date and the birth is earlier than it.
+// Throws ReferenceDbError, naming Tgcode.dll, when the file or the table cannot be read or the
+// moment is no moment.
 bool IsBeforeJieMoment(int year, Moment birth);
 
 // The twelve 节 moments of a Gregorian year from table JQ, indexed by term number / 2
-// (0 小寒, 1 立春, ..., 11 大雪); nothing when the file or any of the twelve rows is missing.
+// (0 小寒, 1 立春, ..., 11 大雪); nothing for a year the table does not list (it holds
+// 1900-2100). Throws ReferenceDbError, naming Tgcode.dll, when the file or the table cannot be
+// read, or the year lists only some of its 节 or a moment that is no moment.
 using JieMoments = std::array<Moment, 12>;
 std::optional<JieMoments> JieMomentsFromTable(int year);
 

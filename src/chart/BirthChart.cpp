@@ -1,6 +1,7 @@
 // Steps of the chart: date check, pillars by the exact 节 moments, conception pillar, direction
 // by the year stem and sex, start of luck by the days to the nearest 节 (three days a year),
-// luck pillars stepping from the month pillar, and the hidden stems of four branches.
+// luck pillars stepping from the month pillar, and the hidden stems of four branches. Only
+// JieDataFromTable reads a file.
 #include "chart/BirthChart.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 #include "base/Utf8.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/SolarTerms.h"
-#include "chart/ChartReadings.h"
-#include "refdata/ReferenceDb.h"
 
 namespace qinghe {
 namespace {
@@ -20,14 +19,13 @@ int Mod(int a, int n) {
     return ((a % n) + n) % n;
 }
 
-// The 节 days of the years around a birth, from the true moments; nothing when table JQ lacks
+// The 节 days of the years around a birth, from the true moments; nothing when the data lacks
 // one of the years.
-std::optional<std::vector<int>> JieDaysAround(int year) {
+std::optional<std::vector<int>> JieDaysAround(const JieData& jie) {
     std::vector<int> days;
-    for (int y = year - 1; y <= year + 1; ++y) {
-        const std::optional<JieMoments> moments = JieMomentsFromTable(y);
-        if (!moments) return std::nullopt;
-        for (const Moment& m : *moments) days.push_back(DayOf(m));
+    for (const std::optional<JieMoments>* year : {&jie.before, &jie.of, &jie.after}) {
+        if (!*year) return std::nullopt;
+        for (const Moment& m : **year) days.push_back(DayOf(m));
     }
     std::sort(days.begin(), days.end());
     return days;
@@ -69,9 +67,9 @@ bool IsYinStem(int stem) {
     return Mod(stem, 2) == 0;
 }
 
-int DaysToJie(const CivilDate& birth, bool backward) {
+int DaysToJie(const CivilDate& birth, bool backward, const JieData& jie) {
     const int b = DaysFromCivil(birth);
-    if (const std::optional<std::vector<int>> days = JieDaysAround(birth.year)) {
+    if (const std::optional<std::vector<int>> days = JieDaysAround(jie)) {
         if (backward) {
             const auto it = std::lower_bound(days->begin(), days->end(), b);
             if (it != days->begin() && b - *(it - 1) <= 32) return b - *(it - 1);
@@ -83,7 +81,17 @@ int DaysToJie(const CivilDate& birth, bool backward) {
     return DaysToMeanJie(b, backward);
 }
 
-BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, std::string_view sex) {
+JieData JieDataFromTable(const CivilDate& date, int hour, int minute) {
+    JieData jie;
+    jie.before = JieMomentsFromTable(date.year - 1);
+    jie.of = JieMomentsFromTable(date.year);
+    jie.after = JieMomentsFromTable(date.year + 1);
+    jie.beforeJieOfDay = IsBeforeJieMoment(date.year, MomentOf(date, hour, minute));
+    return jie;
+}
+
+BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex sex,
+                        const JieData& jie) {
     CheckDayOfMonth(year, month, day);
     if (hour < 0 || hour > 23)
         throw ConversionError("'" + std::to_string(hour) + "' is not a valid hour");
@@ -91,39 +99,27 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, std:
     const CivilDate date{year, month, day};
 
     BirthChart c;
-    c.BornBeforeJie = IsBeforeJieMoment(year, MomentOf(date, hour, minute)) ? -1 : 0;
-    const FourPillars p = ComputePillars(date, hour, minute);
+    c.BornBeforeJie = jie.beforeJieOfDay;
+    const FourPillars p =
+        PillarsOf(date, hour, minute, jie.of, !jie.of && jie.beforeJieOfDay);
     c.YearPillar = p.Year;
     c.MonthPillar = p.Month;
     c.DayPillar = p.Day;
     c.HourPillar = p.Hour;
-
-    c.ConceptionPillar =
-        GanZhi{Mod(p.Month.Stem + 1, 10), Mod(p.Month.Branch + 3, 12)}.Text() + " ";
-
-    const bool male = sex == "男";
-    c.Backward = male == IsYinStem(p.Year.Stem) ? 1 : 0;
+    c.Conception = GanZhi{Mod(p.Month.Stem + 1, 10), Mod(p.Month.Branch + 3, 12)};
+    c.Backward = (sex == Sex::Male) == IsYinStem(p.Year.Stem);
 
     // Three days to the 节 make one year; 31 or 32 days would give 11, kept at the last age 10.
-    const int j = DaysToJie(date, c.Backward == 1);
+    const int j = DaysToJie(date, c.Backward, jie);
     c.LuckStartAge = std::min((j + 2) / 3, 10);
-    c.LuckStartAgeText = std::to_string(c.LuckStartAge);
-
-    const std::string dayStem = StemText(p.Day.Stem);
-    c.LuckNayinLine = "纳音：";
-    c.LuckTenGodLine = "十神：";
     for (int i = 0; i < 10; ++i) {
         const int step = c.Backward ? -i : i;
-        const GanZhi g{Mod(p.Month.Stem + step, 10), Mod(p.Month.Branch + step, 12)};
-        c.Luck[static_cast<std::size_t>(i)] = g;
-        c.LuckPillars += g.Text() + "   ";
-        c.LuckNayinLine += NayinOf(g.Text()) + " ";
-        c.LuckTenGodLine += TenGodOf(dayStem + StemText(g.Stem)) + "   ";
+        c.Luck[static_cast<std::size_t>(i)] =
+            GanZhi{Mod(p.Month.Stem + step, 10), Mod(p.Month.Branch + step, 12)};
     }
-    c.LuckPillars = Trim(c.LuckPillars);
 
     // Year: the lunar year of the first 节 after the birth, whatever the direction; 1924 is 子.
-    const CivilDate nextJie = CivilFromDays(DaysFromCivil(date) + DaysToJie(date, false));
+    const CivilDate nextJie = CivilFromDays(DaysFromCivil(date) + DaysToJie(date, false, jie));
     const LunarDate lunar = SolarToLunar(nextJie);
     // Past the lunar table's ends the 节 is 小寒 of early January, still in the lunar year before.
     const int lunarYear = lunar.ok() ? lunar.Year : nextJie.year - (nextJie.month == 1 ? 1 : 0);
@@ -135,9 +131,12 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, std:
     return c;
 }
 
-BirthChart BirthChartOf(const BirthMoment& m) {
-    return BirthChartOf(m.date.year, m.date.month, m.date.day, m.hour, m.Minute(),
-                        m.male ? "男" : "女");
+BirthChart BirthChartOf(const BirthMoment& m, const JieData& jie) {
+    return BirthChartOf(m.date.year, m.date.month, m.date.day, m.hour, m.Minute(), m.sex, jie);
+}
+
+BirthChart BirthChartFromTables(const BirthMoment& m) {
+    return BirthChartOf(m, JieDataFromTable(m.date, m.hour, m.Minute()));
 }
 
 }  // namespace qinghe

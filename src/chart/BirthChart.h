@@ -1,34 +1,45 @@
 // The four-pillar chart of one birth: pillars, conception pillar (胎元), direction and start of
-// the ten-year luck pillars (大运) with their 纳音 and ten gods, and the hidden stems (遁藏).
-// Rules of the almanac tradition; 节 dates and moments from table JQ (Tgcode.dll).
+// the ten-year luck pillars (大运), and the hidden stems (遁藏). Rules of the almanac tradition.
+// The chart is a pure function of the birth and of the 节 moments around it (JieData); the
+// moments come from table JQ of Tgcode.dll through JieDataFromTable, at the caller's edge.
 #pragma once
 
 #include <array>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/CivilDate.h"
 #include "base/Errors.h"
+#include "base/Sex.h"
 #include "calendar/Sexagenary.h"
+#include "calendar/SolarTerms.h"
 #include "chart/BirthMoment.h"
 
 namespace qinghe {
 
 struct BirthChart {
     GanZhi YearPillar, MonthPillar, DayPillar, HourPillar;
-    int BornBeforeJie = 0;         // -1 when the birth lies before the 节 of its day, else 0
-    std::string ConceptionPillar;  // stem, branch and one trailing blank: "庚申 "
-    int Backward = 0;              // 1: the luck pillars run backward (逆), 0: forward (顺)
-    int LuckStartAge = 0;          // [1, 10]
-    std::string LuckStartAgeText;
-    std::array<GanZhi, 10> Luck{};  // the luck pillars, the first being the month pillar
-    std::string LuckPillars;        // the ten pairs three blanks apart
-    std::string LuckNayinLine;      // "纳音：" and each pair's 纳音 followed by one blank
-    std::string LuckTenGodLine;     // "十神：" and each pair's ten god followed by three blanks
+    bool BornBeforeJie = false;  // the birth lies before the 节 of its own day
+    GanZhi Conception;           // 胎元: the month pillar's next stem and its branch + 3
+    bool Backward = false;       // the luck pillars run backward (逆) rather than forward (顺)
+    int LuckStartAge = 0;        // [1, 10]
+    std::array<GanZhi, 10> Luck{};           // the luck pillars, the first being the month pillar
     std::array<std::string, 4> HiddenStems;  // year, month, day, hour
-    bool ok() const { return !LuckPillars.empty(); }
+    bool ok() const { return LuckStartAge >= 1 && LuckStartAge <= 10; }
 };
+
+// What the chart takes from the calendar tables: the twelve 节 moments of the birth's year and
+// of the years before and after it (nothing for a year the tables do not cover: the chart then
+// counts with the mean year), and whether the birth lies before a 节 of its own day.
+struct JieData {
+    std::optional<JieMoments> before, of, after;  // year - 1, year, year + 1
+    bool beforeJieOfDay = false;
+};
+
+// The 节 data of a birth moment from table JQ (Tgcode.dll). Throws ReferenceDbError, naming the
+// file, when the file or the table cannot be read or a year lists only some of its 节.
+JieData JieDataFromTable(const CivilDate& date, int hour, int minute);
 
 // The hidden stems of a branch character ("午" gives "己丁"); empty text for another text.
 std::string HiddenStemsOf(std::string_view branch);
@@ -37,17 +48,19 @@ std::string HiddenStemsOf(std::string_view branch);
 bool IsYinStem(int stem);
 
 // Days from a birth date to the first 节 after it (forward) or before it (backward), the birth
-// date itself never counted; [1, 32]. The 节 dates are those of the true moments in table JQ,
-// the mean-year dates where the table lacks a year.
-int DaysToJie(const CivilDate& birth, bool backward);
+// date itself never counted; [1, 32]. The 节 dates are those of the true moments in `jie`, the
+// mean-year dates where it lacks one of the years.
+int DaysToJie(const CivilDate& birth, bool backward, const JieData& jie);
 
-// The chart of a Gregorian birth; sex "男" is male, any other text female. Throws InputRefused
-// ("请检查输入数据是否出错！") for a day the month does not have in February, April, June,
-// September or November, and ConversionError for any other impossible date or an hour or minute
-// out of range.
-BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, std::string_view sex);
+// The chart of a Gregorian birth. Throws InputRefused ("请检查输入数据是否出错！") for a day the
+// month does not have in February, April, June, September or November, and ConversionError for
+// any other impossible date or an hour or minute out of range. Reads no file.
+BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex sex,
+                        const JieData& jie);
+BirthChart BirthChartOf(const BirthMoment& moment, const JieData& jie);
 
-// The chart of a birth as the boxes gave it; throws as the function above.
-BirthChart BirthChartOf(const BirthMoment& moment);
+// The chart of a birth with its 节 data read from the tables (JieDataFromTable); throws as
+// both do.
+BirthChart BirthChartFromTables(const BirthMoment& moment);
 
 }  // namespace qinghe

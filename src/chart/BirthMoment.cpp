@@ -96,7 +96,7 @@ BirthMoment ReadBirthMoment(const BirthInput& input) {
         // Only the calculations that use the minute refuse it (Minute()).
     }
     m.minuteText = input.minute;
-    m.male = Trim(input.sex) == "男";
+    m.sex = input.sex;
     return m;
 }
 

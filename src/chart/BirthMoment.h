@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "base/CivilDate.h"
+#include "base/Sex.h"
 
 namespace qinghe {
 
-// What one page's birth boxes hold, as the texts the user chose or typed (UTF-8).
+// What one page's birth boxes hold: the sex chosen, and the texts the user chose or typed
+// (UTF-8) for the rest.
 struct BirthInput {
-    std::string sex;       // "男" or "女"
+    Sex sex = Sex::Male;   // the sex box
     int calendarKind = 0;  // 0 公历 (Gregorian), 1 农历 (lunar)
     std::string year, month, day;
     std::string hourText;  // "丑 1": branch character, blank, hour number
@@ -31,7 +33,7 @@ struct BirthMoment {
     int hour = 0;               // of the hour item, 0..99; the chart refuses a day's hour past 23
     std::optional<int> minute;  // none when the box holds no number; the chart refuses 60 on
     std::string minuteText;     // as typed: the reports' birth lines show "05分" for "05"
-    bool male = true;           // "男"; any other sex text is female
+    Sex sex = Sex::Male;
 
     // The minute, for the calculations that need it; throws ConversionError ("'x' is not a
     // valid integer value") when the box held no number. The name window's report shows the

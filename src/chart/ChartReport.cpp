@@ -45,6 +45,25 @@ std::string SmallLuckPillar(const BirthChart& c, int m) {
     return GanZhi{Mod(c.HourPillar.Stem + step, 10), Mod(c.HourPillar.Branch + step, 12)}.Text();
 }
 
+std::string LuckPillarsText(const BirthChart& c) {
+    std::string text;
+    for (const GanZhi& g : c.Luck) text += (text.empty() ? "" : kBlanks3) + g.Text();
+    return text;
+}
+
+std::string LuckNayinLine(const BirthChart& c) {
+    std::string line = "纳音：";
+    for (const GanZhi& g : c.Luck) line += NayinOf(g.Text()) + " ";
+    return line;
+}
+
+std::string LuckTenGodLine(const BirthChart& c) {
+    const std::string dayStem = StemText(c.DayPillar.Stem);
+    std::string line = "十神：";
+    for (const GanZhi& g : c.Luck) line += TenGodOf(dayStem + StemText(g.Stem)) + kBlanks3;
+    return line;
+}
+
 std::string AgeLabel(int m) {
     return Concat({m <= 9 ? "0" : "", std::to_string(m), "岁"});
 }
@@ -79,7 +98,7 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     lines.push_back("星座：" + WesternSign(g));
     lines.push_back(kChartSeparator);
 
-    const BirthChart c = BirthChartOf(birth);
+    const BirthChart c = BirthChartFromTables(birth);
     const int n = c.LuckStartAge;
     const std::string ys = StemText(c.YearPillar.Stem), yb = BranchText(c.YearPillar.Branch),
                       ms = StemText(c.MonthPillar.Stem), mb = BranchText(c.MonthPillar.Branch),
@@ -87,9 +106,9 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
                       hs = StemText(c.HourPillar.Stem), hb = BranchText(c.HourPillar.Branch);
     const auto tg = [&](const std::string& stem) { return TenGodOf(ds + stem); };
 
-    const std::string conception = Trim(c.ConceptionPillar);
+    const std::string conception = c.Conception.Text();
     lines.push_back("胎元：" + conception + "(" + NayinOf(conception) + ")");
-    lines.push_back("起运：" + c.LuckStartAgeText + "岁");
+    lines.push_back("起运：" + std::to_string(n) + "岁");
     lines.push_back("十神：" + tg(ys) + kBlanks3 + tg(ms) + kBlanks3 + "日元" + kBlanks3 + tg(hs));
     lines.push_back("八字：" + ys + yb + kBlanks3 + ms + mb + kBlanks3 + ds + db + kBlanks3 + hs +
                     hb);
@@ -114,9 +133,9 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     lines.push_back("五行：" + elements);
     lines.push_back("纳音：" + NayinOf(ys + yb) + " " + NayinOf(ms + mb) + " " + NayinOf(ds + db) +
                     " " + NayinOf(hs + hb));
-    lines.push_back(c.LuckNayinLine);
-    lines.push_back(c.LuckTenGodLine);
-    lines.push_back("大运：" + c.LuckPillars);
+    lines.push_back(LuckNayinLine(c));
+    lines.push_back(LuckTenGodLine(c));
+    lines.push_back("大运：" + LuckPillarsText(c));
     lines.push_back(LuckAgesLine(n));
     std::string starts = "始于：" + y;
     for (int k = 0; k <= 8; ++k) starts += kBlanks3 + std::to_string(g.year + n + 10 * k);
@@ -165,7 +184,7 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     lines.push_back("袁天罡称骨算命：");
     // Born before the 节 of the birth day, the bone weight takes the month before.
     const std::string boneMonth =
-        c.BornBeforeJie == 0 ? std::to_string(lm) : (lm == 1 ? "12" : std::to_string(lm - 1));
+        !c.BornBeforeJie ? std::to_string(lm) : (lm == 1 ? "12" : std::to_string(lm - 1));
     for (BoneWeightPart part :
          {BoneWeightPart::Weight, BoneWeightPart::Poem, BoneWeightPart::Comment})
         lines.push_back(BoneWeight(std::to_string(ly), boneMonth, std::to_string(ld), h, part));

@@ -15,7 +15,7 @@ namespace qinghe {
 // The report lines for a person born at `birth`, ages counted to `nowYear`; returns the chart
 // the report shows. Lines are appended to `lines` as they are written, so that after an
 // exception the lines written so far remain. Throws InputRefused and ConversionError as
-// BirthChartOf does, and ReferenceDbError when the bone-weight tables cannot be read.
+// BirthChartOf does, and ReferenceDbError when the 节 or bone-weight tables cannot be read.
 BirthChart WriteChartReport(std::string_view surname, std::string_view givenName,
                             const BirthMoment& birth, int nowYear, std::vector<std::string>& lines);
 std::vector<std::string> ChartReportLines(std::string_view surname, std::string_view givenName,
@@ -24,6 +24,11 @@ std::vector<std::string> ChartReportLines(std::string_view surname, std::string_
 // Parts of the report, each a pure function of its arguments.
 std::string YearPairText(int year);                       // 1984 gives 甲子
 std::string SmallLuckPillar(const BirthChart& c, int m);  // the 小运 pair of age m
+std::string LuckPillarsText(const BirthChart& c);  // the ten luck pairs three blanks apart
+// "纳音：" and each luck pair's 纳音 followed by one blank.
+std::string LuckNayinLine(const BirthChart& c);
+// "十神：" and each luck pair's ten god, seen from the day stem, followed by three blanks.
+std::string LuckTenGodLine(const BirthChart& c);
 std::string AgeLabel(int m);                              // 0 gives 00岁, 10 gives 10岁
 std::string LuckAgesLine(int startAge);                   // line 24
 

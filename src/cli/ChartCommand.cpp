@@ -18,14 +18,13 @@ std::string ChartJson(const BirthChart& c, const CivilDate& date) {
     j["date"] = DateText(date);
     for (const GanZhi& g : {c.YearPillar, c.MonthPillar, c.DayPillar, c.HourPillar})
         j["pillars"].push_back(g.Text());
-    j["bornBeforeJie"] = c.BornBeforeJie;
-    j["backward"] = c.Backward;
+    // The flags as the chart has always written them: -1 before the 节, 1 backward.
+    j["bornBeforeJie"] = c.BornBeforeJie ? -1 : 0;
+    j["backward"] = c.Backward ? 1 : 0;
     j["luckStartAge"] = c.LuckStartAge;
     j["luckPillars"] = nlohmann::ordered_json::array();
     for (const GanZhi& g : c.Luck) j["luckPillars"].push_back(g.Text());
-    std::string conception = c.ConceptionPillar;
-    while (!conception.empty() && conception.back() == ' ') conception.pop_back();
-    j["conception"] = conception;
+    j["conception"] = c.Conception.Text();
     j["hiddenStems"] = c.HiddenStems;
     return JsonLine(j);
 }
@@ -44,7 +43,7 @@ Runner DeclareChart(CLI::App& app) {
     return [v] {
         const BirthMoment moment = ReadBirthMoment(v->birth.Input());
         if (v->birth.json) {
-            std::fputs(ChartJson(BirthChartOf(moment), moment.date).c_str(), stdout);
+            std::fputs(ChartJson(BirthChartFromTables(moment), moment.date).c_str(), stdout);
             return 0;
         }
         for (const std::string& line :

@@ -106,7 +106,7 @@ BirthInput BirthInputOf(const std::string& date, const std::string& time, const 
     Number(std::string_view(time).substr(0, colon), hour);
 
     BirthInput input;
-    input.sex = sex;
+    input.sex = SexOfText(sex).value_or(Sex::Male);  // checked where it was read
     input.calendarKind = lunar ? 1 : 0;
     const std::size_t d1 = date.find('-'), d2 = date.find('-', d1 + 1);
     input.year = date.substr(0, d1);

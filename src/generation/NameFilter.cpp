@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/Sex.h"
 #include "base/Utf8.h"
 #include "refdata/ReferenceDb.h"
 
@@ -83,9 +84,9 @@ std::shared_ptr<const NameFilterTables> ReadTables() {
     for (RefQuery q(kRedoviv, "select zi from houzi"); !q.Eof(); q.Next())
         t->trailOnly.insert(q.AsText(0));
     for (RefQuery q(kRedoviv, "select zi,xb from word where Aflag is null"); !q.Eof(); q.Next()) {
-        const std::string sex = q.AsText(1);
-        if (sex == "男") t->boysOnly.insert(q.AsText(0));
-        if (sex == "女") t->girlsOnly.insert(q.AsText(0));
+        const std::optional<Sex> sex = SexOfText(q.AsText(1));
+        if (sex == Sex::Male) t->boysOnly.insert(q.AsText(0));
+        if (sex == Sex::Female) t->girlsOnly.insert(q.AsText(0));
     }
     // The first reading is the one a name uses.
     for (RefQuery q(kRedoviv, "select zi,pinyin from word"); !q.Eof(); q.Next()) {

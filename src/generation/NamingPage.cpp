@@ -314,7 +314,7 @@ std::string qinghe::FavouredElementsOf(const ElementBoxes (&groups)[2], const Bi
             if (group.boxes[i]->isChecked()) favoured += kElementNames[i];
     if (!favoured.empty()) return favoured;
     try {
-        return BalanceOf(BirthChartOf(ReadBirthMoment(boxes.Input()))).favoured;
+        return BalanceOf(BirthChartFromTables(ReadBirthMoment(boxes.Input()))).favoured;
     } catch (const InputRefused&) {
         // Boxes that give no chart leave the option without elements.
     } catch (const ConversionError&) {

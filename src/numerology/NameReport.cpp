@@ -134,7 +134,7 @@ BirthChart WriteNamePageReport(std::string_view surnameText, std::string_view gi
                                std::vector<std::string>& lines) {
     const std::string surname = Trim(surnameText), given = Trim(givenText);
     const Birth b = BirthOf(surname, given, birth);
-    const BirthChart c = BirthChartOf(birth);
+    const BirthChart c = BirthChartFromTables(birth);
     const std::string ys = StemText(c.YearPillar.Stem), yb = BranchText(c.YearPillar.Branch),
                       ms = StemText(c.MonthPillar.Stem), mb = BranchText(c.MonthPillar.Branch),
                       ds = StemText(c.DayPillar.Stem), db = BranchText(c.DayPillar.Branch),

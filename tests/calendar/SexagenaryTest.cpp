@@ -171,14 +171,25 @@ TEST_F(PillarsFromTheFile, ReadsTheJieMomentsOfTableJQ) {
         sql += std::string(i ? "," : "") + "(2021,'" + std::string(SolarTermName(2 * i)) + "','" +
                MomentText(jie[i]) + "')";
     m_fixture.Exec(kTgcode, sql + ";");
-    EXPECT_EQ(Text(ComputePillars({2021, 2, 3}, 23, 30)), "辛丑 庚寅 壬午 壬子");
+    EXPECT_EQ(Text(PillarsOf({2021, 2, 3}, 23, 30, JieMomentsFromTable(2021), false)),
+              "辛丑 庚寅 壬午 壬子");
+    // A year the table does not list takes the fixed ranges.
+    ASSERT_FALSE(JieMomentsFromTable(2022).has_value());
+    EXPECT_EQ(Text(PillarsOf({2022, 2, 3}, 23, 30, JieMomentsFromTable(2022), false)),
+              "辛丑 辛丑 丁亥 壬子");
 }
 
-TEST_F(PillarsFromTheFile, MissingFileFallsBackToTheFixedRanges) {
+// A missing file is an error naming it, never a quiet approximation from the fixed ranges.
+TEST_F(PillarsFromTheFile, MissingFileIsAnErrorNamingIt) {
     std::remove(m_fixture.File(kTgcode).c_str());
     CloseReferenceConnections();
-    EXPECT_EQ(Text(ComputePillars({2021, 2, 3}, 23, 30)), "庚子 己丑 壬午 壬子");
-    EXPECT_EQ(Text(ComputePillars({1990, 2, 4}, 8, 0)), "庚午 戊寅 庚子 庚辰");
+    try {
+        JieMomentsFromTable(2021);
+        FAIL() << "no error";
+    } catch (const ReferenceDbError& e) {
+        EXPECT_NE(std::string(e.what()).find("Tgcode.dll"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(IsBeforeJieMoment(1990, MomentOf({1990, 2, 4}, 8, 0)), ReferenceDbError);
 }
 
 TEST(CycleReadings, NayinOfTheSixtyPairs) {

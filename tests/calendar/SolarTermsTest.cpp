@@ -245,15 +245,25 @@ TEST_F(JQLookUp, FalseWithoutAJieOnTheDay) {
     EXPECT_FALSE(IsBeforeJieMoment(1991, MomentOf({1990, 2, 4}, 1, 0)));  // other year
 }
 
-TEST_F(JQLookUp, FalseWhenTheFileIsMissing) {
+TEST_F(JQLookUp, AMissingFileIsAnError) {
     std::remove(m_fixture.File(kTgcode).c_str());
     CloseReferenceConnections();
-    EXPECT_FALSE(IsBeforeJieMoment(1990, MomentOf({1990, 2, 4}, 8, 0)));
-    EXPECT_FALSE(JieMomentsFromTable(1990).has_value());
+    EXPECT_THROW(IsBeforeJieMoment(1990, MomentOf({1990, 2, 4}, 8, 0)), ReferenceDbError);
+    EXPECT_THROW(JieMomentsFromTable(1990), ReferenceDbError);
 }
 
+// A year the table does not list has no moments; a year with some of its 节 or a moment that
+// does not read is a damaged file, named in the error.
 TEST_F(JQLookUp, JieMomentsNeedAllTwelveRows) {
-    EXPECT_FALSE(JieMomentsFromTable(1990).has_value());  // only two 节 listed
+    EXPECT_FALSE(JieMomentsFromTable(1989).has_value());
+    try {
+        JieMomentsFromTable(1990);  // only two 节 listed
+        FAIL() << "no error";
+    } catch (const ReferenceDbError& e) {
+        EXPECT_STREQ(e.what(), "Tgcode.dll: table JQ lists 2 of the twelve 节 of 1990");
+    }
+    m_fixture.Exec(kTgcode, "INSERT INTO JQ VALUES (1991,'立春','early');");
+    EXPECT_THROW(JieMomentsFromTable(1991), ReferenceDbError);
     std::string sql = "INSERT INTO JQ VALUES ";
     for (int n = 0; n < 24; n += 2)
         sql += std::string(n ? "," : "") + "(2021,'" + std::string(SolarTermName(n)) + "','" +

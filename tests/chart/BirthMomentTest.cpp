@@ -65,7 +65,7 @@ namespace {
 BirthInput Boxes(const char* year, const char* month, const char* day, const char* minute,
                  int calendarKind = 0) {
     BirthInput in;
-    in.sex = "女";
+    in.sex = qinghe::Sex::Female;
     in.calendarKind = calendarKind;
     in.year = year;
     in.month = month;
@@ -84,7 +84,7 @@ TEST(ReadBirthMoment, TypedValuesOutOfTheBoxes) {
     EXPECT_EQ(m.hour, 12);
     EXPECT_EQ(m.Minute(), 5);
     EXPECT_EQ(m.minuteText, "05");  // shown as typed
-    EXPECT_FALSE(m.male);
+    EXPECT_EQ(m.sex, qinghe::Sex::Female);
 }
 
 TEST(ReadBirthMoment, ALunarDateIsConvertedOnce) {

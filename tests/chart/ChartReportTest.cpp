@@ -18,7 +18,7 @@ namespace {
 BirthInput Input(const std::string& date, int hour, const std::string& minute,
                  const std::string& sex, int calendarKind = 0) {
     BirthInput in;
-    in.sex = sex;
+    in.sex = *SexOfText(sex);
     in.calendarKind = calendarKind;
     const std::size_t a = date.find('-'), b = date.find('-', a + 1);
     in.year = date.substr(0, a);
@@ -231,7 +231,7 @@ TEST_F(ChartReportTest, BackwardSmallLuckStepsBackFromTheHourPillar) {
     EXPECT_EQ(r[37].rfind("小运：甲午   ", 0), 0u);
     EXPECT_EQ(r[39].rfind(Blanks(6) + "癸巳   ", 0), 0u);
     EXPECT_EQ(r[41].rfind(Blanks(6) + "壬辰   ", 0), 0u);
-    const BirthChart c = BirthChartOf(1984, 6, 1, 12, 0, "女");
+    const BirthChart c = BirthChartFromTables(ReadBirthMoment(Input("1984-6-1", 12, "0", "女")));
     // Every pair stands above the age it belongs to (the columns line up, see the layout test).
     const auto words = [](const std::string& line) {
         std::vector<std::string> w;
@@ -363,7 +363,7 @@ TEST_F(ChartReportTest, ReportReturnsTheChartItShows) {
     std::vector<std::string> lines;
     const BirthChart c = WriteChartReport(
         "张", "三", ReadBirthMoment(Input("1984-6-1", 12, "0", "女")), 2026, lines);
-    EXPECT_EQ(c.Backward, 1);
+    EXPECT_TRUE(c.Backward);
     EXPECT_EQ(c.LuckStartAge, 9);
 }
 

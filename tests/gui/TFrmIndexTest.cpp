@@ -372,8 +372,8 @@ class TFrmIndexTest : public QObject {
         w.findChild<QComboBox*>("CBsex2")->setCurrentIndex(1);
         QCOMPARE(w.Naming()->Birth().Input().year, std::string("1999"));
         QCOMPARE(w.NameAnalysis()->Birth().Input().year, std::string("2020"));
-        QCOMPARE(w.Chart()->Birth().Input().sex, std::string("女"));
-        QCOMPARE(w.Poetry()->Birth().Input().sex, std::string("男"));
+        QVERIFY(w.Chart()->Birth().Input().sex == qinghe::Sex::Female);
+        QVERIFY(w.Poetry()->Birth().Input().sex == qinghe::Sex::Male);
     }
 
     void BirthInputReadsTheHourNumberFromTheHourText() {

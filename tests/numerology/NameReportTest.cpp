@@ -19,7 +19,7 @@ namespace {
 BirthInput Input(const std::string& year, const std::string& month, const std::string& day,
                  int hour, const std::string& minute = "30", int calendarKind = 0) {
     BirthInput in;
-    in.sex = "男";
+    in.sex = Sex::Male;
     in.calendarKind = calendarKind;
     in.year = year;
     in.month = month;

@@ -1,12 +1,14 @@
 // The almanac days of table huangdao (TalBirth.dll): the entries of lunar-javascript's rows
 // (data/almanac/almanac.tsv.xz), with the lunar date and the day's year, month and day pillars
 // from the program's own calendar. The pillars are those of the day's end, so a day on
-// which a 节 falls belongs to the new month, as almanacs print it.
+// which a 节 falls belongs to the new month, as almanacs print it; the 节 moments are those of
+// table JQ, which the builder writes first.
 #include "NameTables.h"
 #include "SourceFiles.h"
 #include "base/CivilDate.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/Sexagenary.h"
+#include "calendar/SolarTerms.h"
 
 namespace qinghe::refdata {
 
@@ -17,7 +19,9 @@ void FillAlmanacTable(BuildDb& db, const std::string& dataDir) {
     for (const auto& r : t.rows) {
         const CivilDate date = ParseDate(r[gn]);
         const std::string lunar = "农历" + LunarDateText(SolarToLunar(date));
-        const FourPillars p = ComputePillars(date, 23, 59);
+        const std::optional<JieMoments> jie = JieMomentsFromTable(date.year);
+        const FourPillars p = PillarsOf(
+            date, 23, 59, jie, !jie && IsBeforeJieMoment(date.year, MomentOf(date, 23, 59)));
         const std::string pillars =
             p.Year.Text() + "年 " + p.Month.Text() + "月 " + p.Day.Text() + "日";
         insert.Row(DateText(date), lunar, pillars, r[t.Column("tszf")], r[t.Column("wuhang")],

@@ -91,9 +91,8 @@ std::optional<JieMoments> JieMomentsFromTable(int year) {
     }
     if (listed == 0) return std::nullopt;
     if (listed < 12)
-        throw ReferenceDbError(std::string(kTgcode) + ": table JQ lists " +
-                               std::to_string(listed) + " of the twelve 节 of " +
-                               std::to_string(year));
+        throw ReferenceDbError(std::string(kTgcode) + ": table JQ lists " + std::to_string(listed) +
+                               " of the twelve 节 of " + std::to_string(year));
     return moments;
 }
 

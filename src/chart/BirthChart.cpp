@@ -100,8 +100,7 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex 
 
     BirthChart c;
     c.BornBeforeJie = jie.beforeJieOfDay;
-    const FourPillars p =
-        PillarsOf(date, hour, minute, jie.of, !jie.of && jie.beforeJieOfDay);
+    const FourPillars p = PillarsOf(date, hour, minute, jie.of, !jie.of && jie.beforeJieOfDay);
     c.YearPillar = p.Year;
     c.MonthPillar = p.Month;
     c.DayPillar = p.Day;

@@ -20,11 +20,11 @@ namespace qinghe {
 
 struct BirthChart {
     GanZhi YearPillar, MonthPillar, DayPillar, HourPillar;
-    bool BornBeforeJie = false;  // the birth lies before the 节 of its own day
-    GanZhi Conception;           // 胎元: the month pillar's next stem and its branch + 3
-    bool Backward = false;       // the luck pillars run backward (逆) rather than forward (顺)
-    int LuckStartAge = 0;        // [1, 10]
-    std::array<GanZhi, 10> Luck{};           // the luck pillars, the first being the month pillar
+    bool BornBeforeJie = false;     // the birth lies before the 节 of its own day
+    GanZhi Conception;              // 胎元: the month pillar's next stem and its branch + 3
+    bool Backward = false;          // the luck pillars run backward (逆) rather than forward (顺)
+    int LuckStartAge = 0;           // [1, 10]
+    std::array<GanZhi, 10> Luck{};  // the luck pillars, the first being the month pillar
     std::array<std::string, 4> HiddenStems;  // year, month, day, hour
     bool ok() const { return LuckStartAge >= 1 && LuckStartAge <= 10; }
 };

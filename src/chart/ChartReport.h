@@ -24,12 +24,12 @@ std::vector<std::string> ChartReportLines(std::string_view surname, std::string_
 // Parts of the report, each a pure function of its arguments.
 std::string YearPairText(int year);                       // 1984 gives 甲子
 std::string SmallLuckPillar(const BirthChart& c, int m);  // the 小运 pair of age m
-std::string LuckPillarsText(const BirthChart& c);  // the ten luck pairs three blanks apart
+std::string LuckPillarsText(const BirthChart& c);         // the ten luck pairs three blanks apart
 // "纳音：" and each luck pair's 纳音 followed by one blank.
 std::string LuckNayinLine(const BirthChart& c);
 // "十神：" and each luck pair's ten god, seen from the day stem, followed by three blanks.
 std::string LuckTenGodLine(const BirthChart& c);
-std::string AgeLabel(int m);                              // 0 gives 00岁, 10 gives 10岁
-std::string LuckAgesLine(int startAge);                   // line 24
+std::string AgeLabel(int m);             // 0 gives 00岁, 10 gives 10岁
+std::string LuckAgesLine(int startAge);  // line 24
 
 }  // namespace qinghe

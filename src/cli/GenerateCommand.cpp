@@ -59,23 +59,22 @@ constexpr const char* kNoNames =
 int GenerateList(const GenerateValues& v, bool idiom) {
     ListSettings s;
     s.mode = idiom ? ListMode::Idiom : ListMode::List;
-    s.surnameText = v.surname;
-    CheckSurname(s.surnameText, /*strokesNeeded=*/false);
+    s.surname = v.surname;
+    CheckSurname(s.surname, /*strokesNeeded=*/false);
     ReadNameForm(v, s);
     // As the page: a fixed character unticks the minimum score, --min-score sets it.
     s.scoreFloorFromBox = s.fixedChar.empty() || v.minScore;
-    if (v.minScore) s.minScoreText = std::to_string(*v.minScore);
+    if (v.minScore) s.minScore = *v.minScore;
     if (v.combo && Trim(*v.combo) != kAutomaticCombo)
         s.chosen = ParseStrokeCombo(Trim(*v.combo), s.twoCharGiven);
     if (!v.elements.empty()) {
         std::string favoured = v.elements;
-        s.elements = PrepareListElements(favoured, Trim(s.surnameText), s.fixedChar);
+        s.elements = PrepareListElements(favoured, s.surname, s.fixedChar);
     }
     s.filterNames = !v.noFilter;
-    if (idiom) s.idioms = LoadIdiomList();
 
     auto result = RunListGeneration(s);
-    if (!result) throw InputRefused(SurnameRefusal(s.surnameText, false));
+    if (!result) throw InputRefused(SurnameRefusal(s.surname, false));
     if (result->Run().ResultCount == 0) throw InputRefused(kNoNames);
     const ListRun& run = result->Run();
     const int pages = (run.ResultCount + run.GridPageSize - 1) / run.GridPageSize;

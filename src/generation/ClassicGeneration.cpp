@@ -301,10 +301,7 @@ std::string PadClassicName(const std::string& name) {
 
 ClassicEmitter::ClassicEmitter(const ClassicSettings& settings, const ClassicSink& sink,
                                std::shared_ptr<const NameFilterTables> filter)
-    : m_settings(settings),
-      m_sink(sink),
-      m_filter(std::move(filter)),
-      m_threshold(ParseInt(Trim(settings.highScoreText))) {}
+    : m_settings(settings), m_sink(sink), m_filter(std::move(filter)) {}
 
 std::string GeneratedName::Text() const {
     return name + "(" + std::to_string(score) + "分)";
@@ -326,10 +323,9 @@ void ClassicEmitter::Emit(const GeneratedName& generated) {
         // Full marks always count; below them the threshold must be a number.
         bool high = generated.score == 100;
         if (!high) {
-            if (!m_threshold)
-                throw ConversionError("'" + m_settings.highScoreText +
-                                      "' is not a valid integer value");
-            high = generated.score >= *m_threshold;
+            if (!m_settings.highScore)
+                throw ConversionError("the high-score threshold is no number");
+            high = generated.score >= *m_settings.highScore;
         }
         if (high && m_sink.highScore) m_sink.highScore(generated);
     }

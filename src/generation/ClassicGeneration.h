@@ -88,7 +88,9 @@ struct ClassicSettings {
     bool automatic = true;               // "电脑全自动" chosen: every listed combination
     std::optional<ComboStrokes> chosen;  // else the chosen one; none when it does not read
     bool copyHighScores = true;          // "自动挑选"
-    std::string highScoreText = "70";    // threshold as typed
+    // 自动挑选's threshold; none when its box holds no number: the run then ends quietly at
+    // the first name below 100 that would be compared with it.
+    std::optional<int> highScore = 70;
     ElementChoice elements;
     bool filterNames = true;  // "过滤不雅名字": drop names the name filter faults
 };
@@ -145,7 +147,6 @@ class ClassicEmitter {
     const ClassicSettings& m_settings;
     const ClassicSink& m_sink;
     const std::shared_ptr<const NameFilterTables> m_filter;
-    std::optional<int> m_threshold;
     std::string m_row;
     int m_count = 0;
 };

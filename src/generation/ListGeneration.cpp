@@ -114,7 +114,7 @@ std::string ListQuery(const ListSettings& s, const ListRun& run, int surnameLeng
     const std::string& e2 = s.elements.e2;
     const int s1 = s.chosen ? s.chosen->s1 : 0;
     const int s2 = s.chosen ? s.chosen->s2 : 0;
-    const std::string idioms = SqlQuote(s.idioms);
+    const std::string idioms = SqlQuote(run.Idioms);
     if (!s.twoCharGiven) {
         add(s.boy ? " and (b.xb = '男' or b.nan = 1 or b.xb = '0' or b.xb = '1') "
                   : " and (b.xb = '女' or b.nv = 1 or b.xb = '0' or b.xb = '1') ");
@@ -162,21 +162,15 @@ std::string SurnameRefusal(std::string_view surname, bool strokesNeeded) {
 }
 
 std::optional<ListResult> RunListGeneration(const ListSettings& s) {
-    // The surname as typed must be one or two characters: a blank around it makes it
-    // neither, and the run ends without a word.
-    if (!SurnameRefusal(s.surnameText, /*strokesNeeded=*/false).empty()) return std::nullopt;
-    const std::vector<std::string> typed = Utf8Chars(s.surnameText);
+    // The surname must be one or two characters: a blank around it makes it neither, and
+    // the run ends without a word.
+    if (!SurnameRefusal(s.surname, /*strokesNeeded=*/false).empty()) return std::nullopt;
+    const std::vector<std::string> typed = Utf8Chars(s.surname);
     ListRun run;
-    if (s.scoreFloorFromBox) {
-        const auto minScore = ParseInt(Trim(s.minScoreText));
-        if (!minScore)
-            throw ConversionError("'" + Trim(s.minScoreText) + "' is not a valid integer value");
-        // Scores lie in 0..100, so a floor outside them selects as its end does (and the
-        // smallest int no longer overflows).
-        run.ScoreFloor = std::clamp(*minScore, 0, 101) - 1;
-    } else {
-        run.ScoreFloor = 60;
-    }
+    // Scores lie in 0..100, so a floor outside them selects as its end does (and the smallest
+    // int does not overflow).
+    run.ScoreFloor = s.scoreFloorFromBox ? std::clamp(s.minScore, 0, 101) - 1 : 60;
+    if (s.mode == ListMode::Idiom) run.Idioms = LoadIdiomList();
     run.TopCombos = !s.twoCharGiven || !s.fixedChar.empty() ? 500 : 50;
     const SurnameChar first = SurnameCharOf(typed[0]);
     run.SurnameStrokes1 = first.strokes;
@@ -192,7 +186,7 @@ std::optional<ListResult> RunListGeneration(const ListSettings& s) {
     }
 
     // The filter, when on, drops its names here: they are neither counted nor drawn.
-    const std::string surname = Trim(s.surnameText);
+    const std::string& surname = s.surname;
     const auto filter = s.filterNames ? LoadNameFilterTables() : nullptr;
     const int chosen = s.fixedChar.empty() ? -1 : s.fixedFirst ? 0 : 1;
     std::vector<ListRow> rows;
@@ -268,11 +262,8 @@ std::string ListHighScoreText(const GridRow& row) {
     return row.name + "(" + std::to_string(row.score) + ")";
 }
 
-bool IsListHighScore(std::string_view thresholdText, const GridRow& row) {
-    const auto threshold = ParseInt(Trim(thresholdText));
-    if (!threshold)
-        throw ConversionError("'" + Trim(thresholdText) + "' is not a valid integer value");
-    return row.score >= *threshold;
+bool IsListHighScore(int threshold, const GridRow& row) {
+    return row.score >= threshold;
 }
 
 }  // namespace qinghe

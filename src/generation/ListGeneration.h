@@ -22,17 +22,16 @@ enum class ListMode { List, Idiom };
 // A snapshot of the naming page when a list or idiom run starts.
 struct ListSettings {
     ListMode mode = ListMode::List;
-    std::string surnameText;  // Xing as typed: its length decides the query
+    std::string surname;  // one or two characters, no blanks around: its length decides the query
     bool boy = true;
     bool twoCharGiven = true;
     std::string fixedChar;  // trimmed, empty for none
     bool fixedFirst = true;
     std::optional<ComboStrokes> chosen;  // none for "电脑全自动"
     bool scoreFloorFromBox = true;       // CBFeeXX
-    std::string minScoreText = "70";     // ZuidiFee as typed
+    int minScore = 70;                   // ZuidiFee
     ElementChoice elements;              // after the five-element option (PrepareListElements)
     bool filterNames = true;             // CBGuolv
-    std::string idioms;                  // the idiom list, one idiom per line
 };
 
 // The five-element option of list and idiom modes: E1 and E2 as classic mode prepares them,
@@ -53,6 +52,7 @@ struct ListRun {
     int ResultCount = 0;
     int ShownCount = 0;
     int Redraws = 0;
+    std::string Idioms;  // idiom mode: the idiom list (LoadIdiomList), one idiom a line
 };
 
 // 2 above 50000 rows, 3 from 10001 to 50000, 5 for 10000 or less.
@@ -106,10 +106,9 @@ class ListResult {
     std::vector<bool> m_shown;  // by result row, the shown list CBName
 };
 
-// One run. None for a surname of another length than one or two characters (the run ends
-// without a word). Throws ConversionError for an unreadable ZuidiFee and ReferenceDbError
-// for a failed query, which the window reports: a failed run must not look like an empty
-// one. A result of no rows is a result (the caller says so).
+// One run. None for a surname SurnameRefusal refuses (the run ends without a word). Throws
+// ReferenceDbError for a failed query, which the window reports: a failed run must not look
+// like an empty one. A result of no rows is a result (the caller says so).
 std::optional<ListResult> RunListGeneration(const ListSettings& settings);
 
 // The idiom list (table chengyu), one idiom a line in its order; throws ReferenceDbError.
@@ -117,8 +116,7 @@ std::string LoadIdiomList();
 
 // "张伟明(85)": the high-score copy of a grid row, without the 分 of classic mode.
 std::string ListHighScoreText(const GridRow& row);
-// Whether a grid row reaches the high-score threshold as typed (Sorcss); throws
-// ConversionError when the threshold is no number.
-bool IsListHighScore(std::string_view thresholdText, const GridRow& row);
+// Whether a grid row reaches the high-score threshold (Sorcss).
+bool IsListHighScore(int threshold, const GridRow& row);
 
 }  // namespace qinghe

@@ -37,6 +37,11 @@ std::string Trimmed(const QString& text) {
     return qinghe::Trim(text.toStdString());
 }
 
+// A score box's number, blanks around it ignored; none when it holds no number.
+std::optional<int> ScoreOfBox(const QLineEdit* box) {
+    return qinghe::ParseInt(Trimmed(box->text()));
+}
+
 bool IsInteger(const QString& text) {
     bool ok = false;
     text.trimmed().toInt(&ok);
@@ -341,7 +346,7 @@ qinghe::ClassicSettings NamingPage::ClassicSnapshot() {
         s.chosen =
             qinghe::StrokesOf(m_code->currentData().value<qinghe::StrokeCombo>(), s.twoCharGiven);
     s.copyHighScores = m_initFee->isChecked();
-    s.highScoreText = m_sorcss->text().toStdString();
+    s.highScore = ScoreOfBox(m_sorcss);
     s.filterNames = m_filter->isChecked();
     if (m_wuxing->isChecked()) {
         FillFavouredElements();
@@ -442,7 +447,7 @@ void NamingPage::RzRadioButton7Click() {
 qinghe::ListSettings NamingPage::ListSnapshot(qinghe::ListMode mode) {
     qinghe::ListSettings s;
     s.mode = mode;
-    s.surnameText = m_surname->text().toStdString();
+    s.surname = m_surname->text().toStdString();  // as typed: blanks around it refuse it
     s.boy = m_birth->sex->currentIndex() == 0;
     s.twoCharGiven = m_form->currentIndex() == 0;
     s.fixedChar = Trimmed(m_fixedChar->text());
@@ -451,19 +456,24 @@ qinghe::ListSettings NamingPage::ListSnapshot(qinghe::ListMode mode) {
         s.chosen =
             qinghe::StrokesOf(m_code->currentData().value<qinghe::StrokeCombo>(), s.twoCharGiven);
     s.scoreFloorFromBox = m_feeXX->isChecked();
-    s.minScoreText = m_zuidiFee->text().toStdString();
+    // A surname the run refuses ends it without a word, before the score box is read.
+    if (s.scoreFloorFromBox && qinghe::SurnameRefusal(s.surname, false).empty()) {
+        const std::optional<int> floor = ScoreOfBox(m_zuidiFee);
+        if (!floor)
+            throw qinghe::ConversionError("'" + Trimmed(m_zuidiFee->text()) +
+                                          "' is not a valid integer value");
+        s.minScore = *floor;
+    }
     s.filterNames = m_filter->isChecked();
     if (m_wuxing->isChecked()) {
         FillFavouredElements();
         s.elements = qinghe::PrepareListElements(m_favouredElements, Trimmed(m_surname->text()),
                                                  s.fixedChar);
     }
-    if (mode == qinghe::ListMode::Idiom) s.idioms = m_idioms->toPlainText().toStdString();
     return s;
 }
 
 void NamingPage::RunListGeneration(qinghe::ListMode mode) {
-    const qinghe::ListSettings s = ListSnapshot(mode);
     m_generationFlag = true;
     m_memoSuccess->clear();
     m_lists.lists[0]->clear();
@@ -472,7 +482,7 @@ void NamingPage::RunListGeneration(qinghe::ListMode mode) {
     // would otherwise pass for this surname's, and "继续显示" with it.
     std::optional<qinghe::ListResult> result;
     try {
-        result = qinghe::RunListGeneration(s);
+        result = qinghe::RunListGeneration(ListSnapshot(mode));
     } catch (const qinghe::ConversionError& e) {
         qinghe::ShowInfo(QStringLiteral("起名失败：") + QString::fromStdString(e.what()));
         return;
@@ -508,8 +518,9 @@ void NamingPage::ShowNextGridPage() {
     ClearResultGrid();
     m_stop->setEnabled(false);
     const std::vector<qinghe::GridRow> page = m_list->NextPage(m_random);
-    const bool copyHigh = m_initFee->isChecked();
-    const std::string threshold = m_sorcss->text().toStdString();
+    // A threshold that is no number copies nothing.
+    const std::optional<int> threshold =
+        m_initFee->isChecked() ? ScoreOfBox(m_sorcss) : std::nullopt;
     QStringList high;
     for (std::size_t r = 0; r < page.size(); ++r) {
         const qinghe::GridRow& row = page[r];
@@ -525,12 +536,8 @@ void NamingPage::ShowNextGridPage() {
             item->setToolTip(tip);
             m_grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
-        try {
-            if (copyHigh && qinghe::IsListHighScore(threshold, row))
-                high << QString::fromStdString(qinghe::ListHighScoreText(row));
-        } catch (const qinghe::ConversionError&) {
-            // A threshold that is no number copies nothing.
-        }
+        if (threshold && qinghe::IsListHighScore(*threshold, row))
+            high << QString::fromStdString(qinghe::ListHighScoreText(row));
         m_shownRows->addItem(QString::number(row.resultRow));
     }
     m_lists.lists[0]->addItems(high);

@@ -143,7 +143,7 @@ TEST(ClassicNames, PaddedToSixteenCellsInRowsOfSix) {
     EXPECT_EQ(PadClassicName("张伟明(100分)"), "张伟明(100分)   ");
 
     ClassicSettings s;
-    s.highScoreText = "85";
+    s.highScore = 85;
     std::vector<std::string> rows, high;
     ClassicSink sink;
     sink.row = [&](const std::string& r) { rows.push_back(r); };

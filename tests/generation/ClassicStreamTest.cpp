@@ -55,7 +55,7 @@ class ClassicStreamTest : public ::testing::Test {
   protected:
     ClassicSettings Settings(const std::string& surname, bool boy = true) {
         ClassicSettings s = AutomaticSettings(surname, boy, true);
-        s.highScoreText = "90";
+        s.highScore = 90;
         return s;
     }
     static Sequential RunOnOneThread(const ClassicSettings& s) {

@@ -3,6 +3,7 @@
 // folder (score floors, idiom characters, a fixed character, the filter, silent ends).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "base/Errors.h"
@@ -46,8 +47,9 @@ TEST(ListQuery, TypedTextIsQuotedAndIdiomsTestBothCharacters) {
     s.fixedChar = "'";
     s.fixedFirst = false;
     s.mode = ListMode::Idiom;
-    s.idioms = "年富力强\n不遗余力";
-    const std::string sql = ListQuery(s, ZhangRun(), 1);
+    ListRun run = ZhangRun();
+    run.Idioms = "年富力强\n不遗余力";
+    const std::string sql = ListQuery(s, run, 1);
     EXPECT_NE(sql.find(" and (b.nv + c.nv > 0)  and c.zi = '''' "), std::string::npos) << sql;
     EXPECT_NE(sql.find("and '年富力强\n不遗余力' Like '%'+ b.zi+ '%' and '年富力强\n不遗余力' "
                        "Like '%'+ c.zi+ '%')d "),
@@ -160,10 +162,9 @@ TEST(ListPaging, HighScoreCopyHasNoFen) {
     row.name = "张伟明";
     row.score = 85;
     EXPECT_EQ(ListHighScoreText(row), "张伟明(85)");
-    EXPECT_TRUE(IsListHighScore("70", row));
-    EXPECT_TRUE(IsListHighScore(" 85", row));
-    EXPECT_FALSE(IsListHighScore("86", row));
-    EXPECT_THROW(IsListHighScore("x", row), ConversionError);
+    EXPECT_TRUE(IsListHighScore(70, row));
+    EXPECT_TRUE(IsListHighScore(85, row));
+    EXPECT_FALSE(IsListHighScore(86, row));
 }
 
 TEST(ListElements, AFixedCharacterKeepsOnlyItsOwnElement) {
@@ -183,7 +184,7 @@ class ListRunTest : public ::testing::Test {
   protected:
     static ListSettings Zhang() {
         ListSettings s;
-        s.surnameText = "张";
+        s.surname = "张";
         return s;
     }
     static std::vector<GridRow> AllRows(ListResult& r) {
@@ -209,7 +210,7 @@ TEST_F(ListRunTest, ScoreFloors) {
     for (const ListRow& row : open->Rows()) ASSERT_GT(row.zf, 60) << row.zi;
     // The combination table keeps scores of 70 and more, so a floor of 85 shows the box.
     s.scoreFloorFromBox = true;
-    s.minScoreText = " 85 ";
+    s.minScore = 85;
     auto floor85 = RunListGeneration(s);
     ASSERT_TRUE(floor85);
     EXPECT_EQ(floor85->Run().ScoreFloor, 84);
@@ -221,8 +222,7 @@ TEST_F(ListRunTest, ScoreFloors) {
 TEST_F(ListRunTest, IdiomModeAdmitsOnlyIdiomCharacters) {
     ListSettings s = Zhang();
     s.mode = ListMode::Idiom;
-    s.idioms = LoadIdiomList();
-    const std::vector<std::string> idioms = Utf8Chars(s.idioms);
+    const std::vector<std::string> idioms = Utf8Chars(LoadIdiomList());
     const std::set<std::string> chars(idioms.begin(), idioms.end());
     ASSERT_GE(chars.size(), 2000u);
     auto r = RunListGeneration(s);
@@ -264,20 +264,27 @@ TEST_F(ListRunTest, TheFilterOnlyRemovesRows) {
     EXPECT_EQ(shown, kept);
 }
 
-TEST_F(ListRunTest, SilentEndsAndReportedFailures) {
+TEST_F(ListRunTest, SilentEndsAndFloorsOutsideTheScores) {
     ListSettings s = Zhang();
-    s.surnameText = " 张";  // neither one nor two characters as typed: no run, no message
+    s.surname = " 张";  // neither one nor two characters as typed: no run, no message
     EXPECT_FALSE(RunListGeneration(s));
-    s.surnameText = "诸葛亮";
+    s.surname = "诸葛亮";
     EXPECT_FALSE(RunListGeneration(s));
-    s.surnameText = "张";
-    s.minScoreText = "七十";
-    EXPECT_THROW(RunListGeneration(s), ConversionError);
+    // Scores lie in 0..100: a floor beyond them selects as their ends do.
+    s.surname = "张";
+    s.minScore = std::numeric_limits<int>::min();
+    const auto low = RunListGeneration(s);
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->Run().ScoreFloor, -1);
+    s.minScore = std::numeric_limits<int>::max();
+    const auto high = RunListGeneration(s);
+    ASSERT_TRUE(high);
+    EXPECT_EQ(high->Run().ResultCount, 0);
 }
 
 TEST_F(ListRunTest, GridColumnsOfATwoCharacterSurname) {
     ListSettings s;
-    s.surnameText = "欧阳";
+    s.surname = "欧阳";
     s.twoCharGiven = false;
     auto r = RunListGeneration(s);
     ASSERT_TRUE(r);

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "refdata/ReferenceDb.h"
+#include "refdata/Schema.h"
+
 namespace qinghe {
 
 namespace {
@@ -21,6 +24,15 @@ void ShowInfo(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+void ShowError(const std::exception& e) {
+    std::string text = e.what();
+    if (dynamic_cast<const ReferenceDbError*>(&e)) {
+        const std::string unreadable = UnreadableReferenceFilesMessage();
+        text = unreadable.empty() ? "参考数据读取出错：" + text : unreadable;
+    }
+    ShowInfo(QString::fromStdString(text));
 }
 
 void SetShowInfoHook(std::function<void(const QString&)> hook) {

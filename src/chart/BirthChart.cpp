@@ -82,12 +82,16 @@ int DaysToJie(const CivilDate& birth, bool backward, const JieData& jie) {
 }
 
 JieData JieDataFromTable(const CivilDate& date, int hour, int minute) {
-    JieData jie;
-    jie.before = JieMomentsFromTable(date.year - 1);
-    jie.of = JieMomentsFromTable(date.year);
-    jie.after = JieMomentsFromTable(date.year + 1);
-    jie.beforeJieOfDay = IsBeforeJieMoment(date.year, MomentOf(date, hour, minute));
-    return jie;
+    try {
+        JieData jie;
+        jie.before = JieMomentsFromTable(date.year - 1);
+        jie.of = JieMomentsFromTable(date.year);
+        jie.after = JieMomentsFromTable(date.year + 1);
+        jie.beforeJieOfDay = IsBeforeJieMoment(date.year, MomentOf(date, hour, minute));
+        return jie;
+    } catch (const ReferenceDbError& e) {
+        throw JieTableError(e.what());
+    }
 }
 
 BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex sex,

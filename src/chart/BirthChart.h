@@ -15,6 +15,7 @@
 #include "calendar/Sexagenary.h"
 #include "calendar/SolarTerms.h"
 #include "chart/BirthMoment.h"
+#include "refdata/ReferenceDb.h"
 
 namespace qinghe {
 
@@ -37,7 +38,14 @@ struct JieData {
     bool beforeJieOfDay = false;
 };
 
-// The 节 data of a birth moment from table JQ (Tgcode.dll). Throws ReferenceDbError, naming the
+// The 节 table cannot be read. Unlike a readings table, whose failure ends a report quietly with
+// the lines written so far, it leaves no chart to show: the windows say so.
+class JieTableError : public ReferenceDbError {
+  public:
+    using ReferenceDbError::ReferenceDbError;
+};
+
+// The 节 data of a birth moment from table JQ (Tgcode.dll). Throws JieTableError, naming the
 // file, when the file or the table cannot be read or a year lists only some of its 节.
 JieData JieDataFromTable(const CivilDate& date, int hour, int minute);
 

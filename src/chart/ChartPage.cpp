@@ -44,12 +44,12 @@ void ChartPage::RzButton2Click() {
         chart = qinghe::WriteChartReport(m_controls.surname->text().toStdString(),
                                          m_controls.givenName->text().toStdString(), birth,
                                          QDate::currentDate().year(), lines);
-    } catch (const qinghe::InputRefused& e) {
-        qinghe::ShowInfo(QString::fromStdString(e.what()));
-    } catch (const qinghe::ConversionError& e) {
-        qinghe::ShowInfo(QString::fromStdString(e.what()));
+    } catch (const qinghe::JieTableError& e) {
+        qinghe::ShowError(e);  // no chart without its 节 table
     } catch (const qinghe::ReferenceDbError&) {
         // The bone-weight tables cannot be read: the report stops without a word.
+    } catch (const std::runtime_error& e) {
+        qinghe::ShowError(e);  // refused input
     }
     if (lines.empty()) return;
     std::string all;

@@ -404,10 +404,15 @@ void NamingPage::StartClassicRun() {
     m_generationThread->start();
 }
 
+std::optional<qinghe::ListMode> NamingPage::GridMode() const {
+    if (m_idiomMode->isChecked()) return qinghe::ListMode::Idiom;
+    if (m_listMode->isChecked()) return qinghe::ListMode::List;
+    return std::nullopt;
+}
+
 void NamingPage::RzBitBtn5Click() {
-    if (m_listMode->isChecked() || m_idiomMode->isChecked()) {
-        RunListGeneration(m_idiomMode->isChecked() ? qinghe::ListMode::Idiom
-                                                   : qinghe::ListMode::List);
+    if (const auto mode = GridMode()) {
+        RunListGeneration(*mode);
         return;
     }
     // A new run waits for the earlier one to end in its own time, without blocking the
@@ -420,7 +425,7 @@ void NamingPage::RzBitBtn5Click() {
 }
 
 void NamingPage::RzBitBtn2Click() {
-    if (m_stop->text() != QStringLiteral("停止起名")) {  // list and idiom modes: "继续显示"
+    if (GridMode()) {  // "继续显示"
         ShowNextGridPage();
         return;
     }

@@ -97,6 +97,8 @@ class NamingPage : public QWidget {
     void quitRequested();
 
   private:
+    // The grid's mode when list or idiom mode is chosen; none in classic mode.
+    std::optional<qinghe::ListMode> GridMode() const;
     void StartClassicRun();
     void RunListGeneration(qinghe::ListMode mode);
     qinghe::ListSettings ListSnapshot(qinghe::ListMode mode);

@@ -165,16 +165,15 @@ bool WriteNameReportLines(const std::function<void(std::vector<std::string>&)>& 
                           std::vector<std::string>& lines, QString& error) {
     try {
         write(lines);
-    } catch (const InputRefused& e) {
-        ShowInfo(QString::fromStdString(e.what()));
-        return false;
-    } catch (const ConversionError& e) {
-        ShowInfo(QString::fromStdString(e.what()));
-        return false;
-    } catch (const ReferenceDbError&) {
-        // A reading table cannot be read: the report ends where it stands, without a word.
     } catch (const NameReportError& e) {
         error = QString::fromStdString(e.what());
+    } catch (const JieTableError& e) {
+        ShowError(e);  // no chart without its 节 table: the report ends where it stands
+    } catch (const ReferenceDbError&) {
+        // A reading table cannot be read: the report ends where it stands, without a word.
+    } catch (const std::runtime_error& e) {
+        ShowError(e);  // refused input: no report
+        return false;
     }
     return true;
 }

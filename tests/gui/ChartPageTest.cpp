@@ -141,6 +141,25 @@ class ChartPageTest : public QObject {
         QCOMPARE(partial.last(), QStringLiteral("袁天罡称骨算命："));
     }
 
+    // Without Tgcode.dll there is no chart: the page names the file rather than drawing the
+    // chart from the mean year (甲辰/丙寅 for 2024-02-04 15:00 instead of 癸卯/乙丑).
+    void MissingJieTableIsNamed() {
+        TFrmIndex w;
+        QTemporaryDir folder;
+        for (const char* file : {"Redoviv.dll", "TalBirth.dll", "TalFile.dll", "dream.dll"})
+            QVERIFY(QFile::copy(QString::fromStdString(qinghe::ProgramFolder()) + file,
+                                folder.filePath(file)));
+        const std::string saved = qinghe::ProgramFolder();
+        qinghe::SetProgramFolder(folder.path().toStdString() + "/");
+        Fill(w, "2024", "2", "4", "申 15", "0", "男");
+        Click(w);
+        qinghe::CloseReferenceConnections();
+        qinghe::SetProgramFolder(saved);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown[0].contains(QStringLiteral("Tgcode.dll")), qPrintable(m_shown[0]));
+        QVERIFY(!w.findChild<QTextEdit*>("REbazi")->toPlainText().contains(QStringLiteral("甲辰")));
+    }
+
   private:
     static void Fill(TFrmIndex& w, const QString& year, const QString& month, const QString& day,
                      const QString& hour, const QString& minute, const QString& sex) {

@@ -11,23 +11,24 @@
 namespace {
 
 void LunarSweep1900To2100(benchmark::State& state) {
-    const int first = qinghe::DaysFromCivil(1900, 1, 31),
-              last = qinghe::DaysFromCivil(2100, 12, 31);
+    const qinghe::SysDays first = qinghe::DaysFromCivil(1900, 1, 31),
+                          last = qinghe::DaysFromCivil(2100, 12, 31);
     for (auto _ : state) {
         int sum = 0;
-        for (int day = first; day <= last; ++day) sum += qinghe::SolarToLunarDays(day).Day;
+        for (qinghe::SysDays day = first; day <= last; ++day) sum += qinghe::SolarToLunar(day).Day;
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["days"] = last - first + 1;
+    state.counters["days"] = static_cast<double>((last - first).count() + 1);
 }
 BENCHMARK(LunarSweep1900To2100)->Unit(benchmark::kMillisecond);
 
 void LunarRoundTrip1900To2100(benchmark::State& state) {
-    const int first = qinghe::DaysFromCivil(1901, 1, 1), last = qinghe::DaysFromCivil(2099, 12, 31);
+    const qinghe::SysDays first = qinghe::DaysFromCivil(1901, 1, 1),
+                          last = qinghe::DaysFromCivil(2099, 12, 31);
     for (auto _ : state) {
         int sum = 0;
-        for (int day = first; day <= last; ++day)
-            sum += qinghe::LunarToSolar(qinghe::SolarToLunarDays(day)).day;
+        for (qinghe::SysDays day = first; day <= last; ++day)
+            sum += qinghe::LunarToSolar(qinghe::SolarToLunar(day))->day;
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -37,7 +38,8 @@ void AllSolarTermMoments1900To2100(benchmark::State& state) {
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (int year = 1900; year <= 2100; ++year)
-            for (int n = 0; n < 24; ++n) sum += qinghe::astro::ExactSolarTermMoment(year, n).ms;
+            for (int n = 0; n < 24; ++n)
+                sum += qinghe::astro::ExactSolarTermMoment(year, n).time_since_epoch().count();
         benchmark::DoNotOptimize(sum);
     }
     state.counters["terms"] = 201 * 24;

@@ -1,5 +1,5 @@
-// Gregorian calendar arithmetic on serial day numbers; the day-number conversions are
-// Howard Hinnant's days_from_civil / civil_from_days (public domain algorithms).
+// Date texts and moments; the day conversions (in the header, constexpr) are Howard Hinnant's
+// days_from_civil / civil_from_days (public domain algorithms).
 #include "base/CivilDate.h"
 
 #include <charconv>
@@ -9,48 +9,12 @@
 
 namespace qinghe {
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-bool IsValidCivil(int year, int month, int day) {
-    return day >= 1 && day <= DaysInMonth(year, month);
-}
-
-int DaysFromCivil(int year, int month, int day) {
-    const int y = year - (month <= 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;                                             // [0, 399]
-    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;  // [0, 365]
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                     // [0, 146096]
-    return era * 146097 + doe - 719468;
-}
-
-CivilDate CivilFromDays(int days) {
-    const int z = days + 719468;
-    const int era = (z >= 0 ? z : z - 146096) / 146097;
-    const int doe = z - era * 146097;                                       // [0, 146096]
-    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
-    const int mp = (5 * doy + 2) / 153;                                     // [0, 11]
-    const int day = doy - (153 * mp + 2) / 5 + 1;
-    const int month = mp < 10 ? mp + 3 : mp - 9;
-    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
-
 int DayOfYear(const CivilDate& d) {
-    return DaysFromCivil(d) - DaysFromCivil(d.year, 1, 1) + 1;
+    return static_cast<int>((DaysFromCivil(d) - DaysFromCivil(d.year, 1, 1)).count()) + 1;
 }
 
 int Weekday(const CivilDate& d) {
-    // Serial day 0, 1970-01-01, was a Thursday.
-    return ((DaysFromCivil(d) % 7) + 11) % 7;
+    return static_cast<int>(std::chrono::weekday(DaysFromCivil(d)).c_encoding());
 }
 
 std::string DateText(const CivilDate& d) {
@@ -95,24 +59,20 @@ CivilDate ParseDate(std::string_view text) {
 }
 
 Moment MomentOf(const CivilDate& d, int hour, int minute, int second) {
-    return {static_cast<std::int64_t>(DaysFromCivil(d)) * kMsPerDay +
-            ((hour * 60LL + minute) * 60LL + second) * 1000LL};
-}
-
-int DayOf(Moment m) {
-    std::int64_t day = m.ms / kMsPerDay;
-    if (m.ms % kMsPerDay < 0) --day;
-    return static_cast<int>(day);
+    using namespace std::chrono;
+    return Moment{DaysFromCivil(d).time_since_epoch()} + hours{hour} + minutes{minute} +
+           seconds{second};
 }
 
 Moment RoundedToSecond(Moment m) {
-    std::int64_t s = (m.ms + 500) / 1000;
-    if ((m.ms + 500) % 1000 < 0) --s;  // floor, also before 1970
-    return {s * 1000};
+    using namespace std::chrono;
+    return Moment{floor<seconds>(m.time_since_epoch() + milliseconds{500})};
 }
 
 int SecondOfDay(Moment m) {
-    return static_cast<int>((m.ms - static_cast<std::int64_t>(DayOf(m)) * kMsPerDay) / 1000);
+    using namespace std::chrono;
+    return static_cast<int>(
+        floor<seconds>(m.time_since_epoch() - DayOf(m).time_since_epoch()).count());
 }
 
 std::string MomentText(Moment m) {
@@ -123,7 +83,7 @@ std::string MomentText(Moment m) {
     return buf;
 }
 
-bool ParseMoment(std::string_view text, Moment& out) {
+std::optional<Moment> ParseMoment(std::string_view text) {
     std::size_t pos = 0;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const bool ok =
@@ -131,9 +91,8 @@ bool ParseMoment(std::string_view text, Moment& out) {
         Expect(text, pos, '-') && ReadField(text, pos, 2, d) && Expect(text, pos, ' ') &&
         ReadField(text, pos, 2, h) && Expect(text, pos, ':') && ReadField(text, pos, 2, mi) &&
         Expect(text, pos, ':') && ReadField(text, pos, 2, s) && pos == text.size();
-    if (!ok || !IsValidCivil(y, mo, d) || h > 23 || mi > 59 || s > 59) return false;
-    out = MomentOf({y, mo, d}, h, mi, s);
-    return true;
+    if (!ok || !IsValidCivil(y, mo, d) || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return MomentOf({y, mo, d}, h, mi, s);
 }
 
 }  // namespace qinghe

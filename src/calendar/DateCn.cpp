@@ -19,18 +19,18 @@ constexpr const char* kMonthNames[13] = {"",   "正", "二", "三", "四", "五"
                                          "七", "八", "九", "十", "冬", "腊"};
 
 std::array<std::uint8_t, 4> LunarEntry(int year) {
-    const int jan1 = DaysFromCivil(year, 1, 1);
-    const LunarDate first = SolarToLunarDays(jan1);
+    const SysDays jan1 = DaysFromCivil(year, 1, 1);
+    const LunarDate first = SolarToLunar(jan1);
     std::array<std::uint8_t, 4> e{};
     e[0] = static_cast<std::uint8_t>((first.Month == 12 ? 0x80 : 0) | first.Day);
-    int start = jan1 - (first.Day - 1);  // the first day of the month in progress
+    SysDays start = jan1 - Days{first.Day - 1};  // the first day of the month in progress
     unsigned bits = 0;
     for (int k = 0; k < 16; ++k) {
-        const LunarDate month = SolarToLunarDays(start);
-        const bool thirty = SolarToLunarDays(start + 29).Day == 30;
+        const LunarDate month = SolarToLunar(start);
+        const bool thirty = SolarToLunar(start + Days{29}).Day == 30;
         if (thirty) bits |= 1u << (15 - k);
         if (k > 0 && month.IsLeap && e[3] == 0) e[3] = static_cast<std::uint8_t>(month.Month);
-        start += thirty ? 30 : 29;
+        start += Days{thirty ? 30 : 29};
     }
     e[1] = static_cast<std::uint8_t>(bits >> 8);
     e[2] = static_cast<std::uint8_t>(bits & 0xFF);
@@ -117,7 +117,7 @@ int CalendarLunarCode(const CivilDate& date) {
         else
             numbers[k + 1] = (current < 0 ? -current : current) % 12 + 1;
     }
-    const int t = DaysFromCivil(date) - DaysFromCivil(date.year, 1, 1);
+    const int t = static_cast<int>((DaysFromCivil(date) - DaysFromCivil(date.year, 1, 1)).count());
     int month = 0, day = 0;
     if (t <= lengths[0] - d1) {
         day = d1 + t;
@@ -160,7 +160,7 @@ std::string CalendarLunarFestival(const CivilDate& date) {
     if (day == 9 && month == "九月") return "重阳节";
     if (day == 15 && month == "八月") return "中秋节";
     if (day == 15 && month == "正月") return "元宵节";
-    const CivilDate next = CivilFromDays(DaysFromCivil(date) + 1);
+    const CivilDate next = CivilFromDays(DaysFromCivil(date) + Days{1});
     if (month != "正月" && CalendarMonthText(next) == "正月") return "除夕";
     return {};
 }

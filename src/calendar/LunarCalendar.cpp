@@ -46,13 +46,13 @@ unsigned Word(int year) {
 
 const CivilDate kLunar1900Start{1900, 1, 31};
 
-// Serial day of the first day of each lunar year 1900..2101 (the last entry ends 2100).
-const std::array<int, 202>& LunarNewYearDays() {
-    static const std::array<int, 202> days = [] {
-        std::array<int, 202> d{};
+// The first day of each lunar year 1900..2101 (the last entry ends 2100).
+const std::array<SysDays, 202>& LunarNewYearDays() {
+    static const std::array<SysDays, 202> days = [] {
+        std::array<SysDays, 202> d{};
         d[0] = DaysFromCivil(kLunar1900Start);
         for (std::size_t i = 1; i < d.size(); ++i)
-            d[i] = d[i - 1] + LunarYearDays(kFirstLunarYear + static_cast<int>(i) - 1);
+            d[i] = d[i - 1] + Days{LunarYearDays(kFirstLunarYear + static_cast<int>(i) - 1)};
         return d;
     }();
     return days;
@@ -91,13 +91,13 @@ int LunarMonthDays(int year, int month) {
     return (Word(year) & (0x8000u >> shift)) ? 30 : 29;
 }
 
-LunarDate SolarToLunarDays(int serialDay) {
+LunarDate SolarToLunar(SysDays day) {
     const auto& starts = LunarNewYearDays();
-    if (serialDay < starts[0] || serialDay > DaysFromCivil(2100, 12, 31)) return {};
+    if (day < starts[0] || day > DaysFromCivil(2100, 12, 31)) return {};
     // The lunar year is the last one starting on or before the day.
-    const auto it = std::upper_bound(starts.begin(), starts.end(), serialDay) - 1;
+    const auto it = std::upper_bound(starts.begin(), starts.end(), day) - 1;
     const int year = kFirstLunarYear + static_cast<int>(it - starts.begin());
-    int offset = serialDay - *it;
+    int offset = static_cast<int>((day - *it).count());
     const int leap = LunarLeapMonth(year);
     for (int month = 1; month <= 12; ++month) {
         const int days = LunarMonthDays(year, month);
@@ -113,8 +113,8 @@ LunarDate SolarToLunarDays(int serialDay) {
 }
 
 LunarDate SolarToLunar(const CivilDate& date) {
-    if (!IsValidCivil(date.year, date.month, date.day)) return {};
-    return SolarToLunarDays(DaysFromCivil(date));
+    if (!date.ok()) return {};
+    return SolarToLunar(DaysFromCivil(date));
 }
 
 bool IsValidLunarDate(const LunarDate& d) {
@@ -125,8 +125,8 @@ bool IsValidLunarDate(const LunarDate& d) {
     return d.Day <= LunarMonthDays(d.Year, d.Month);
 }
 
-CivilDate LunarToSolar(const LunarDate& d) {
-    if (!IsValidLunarDate(d)) return {1, 1, 1};
+std::optional<CivilDate> LunarToSolar(const LunarDate& d) {
+    if (!IsValidLunarDate(d)) return std::nullopt;
     const int leap = LunarLeapMonth(d.Year);
     int offset = 0;
     for (int i = 1; i < d.Month; ++i) {
@@ -136,7 +136,7 @@ CivilDate LunarToSolar(const LunarDate& d) {
     offset += d.Day - 1;
     if (d.IsLeap) offset += LunarMonthDays(d.Year, d.Month);  // the ordinary month comes first
     return CivilFromDays(LunarNewYearDays()[static_cast<std::size_t>(d.Year - kFirstLunarYear)] +
-                         offset);
+                         Days{offset});
 }
 
 std::string LunarDayName(int day) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/CivilDate.h"
@@ -40,10 +41,10 @@ int LunarMonthDays(int year, int month);
 
 // The "no date" value outside 1900-01-31 .. 2100-12-31 and for an impossible date.
 LunarDate SolarToLunar(const CivilDate& date);
-LunarDate SolarToLunarDays(int serialDay);
+LunarDate SolarToLunar(SysDays day);
 bool IsValidLunarDate(const LunarDate& d);
-// 0001-01-01 for a lunar date that does not exist (or lies in lunar year 1900 or 2100).
-CivilDate LunarToSolar(const LunarDate& d);
+// Nothing for a lunar date that does not exist (or lies in lunar year 1900 or 2100).
+std::optional<CivilDate> LunarToSolar(const LunarDate& d);
 
 std::string LunarDayName(int day);                 // "初一" .. "三十", else empty
 std::string LunarMonthName(int month, bool leap);  // "一月" .. "十二月", "闰" for a leap month

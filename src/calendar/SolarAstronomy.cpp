@@ -240,12 +240,16 @@ double SunLongitudeMoment(double longitudeDeg, double guessJde) {
 Moment ExactSolarTermMoment(int year, int n) {
     // The mean-year moment lies within a day of the true one: a safe start for the search.
     const Moment mean = SolarTermMoment(year, n);
-    const double guessJde = kUnixEpochJd + (static_cast<double>(mean.ms) / kMsPerDay) - 8.0 / 24.0;
+    using Ms = std::chrono::milliseconds;
+    constexpr double kMsPerDay = std::chrono::duration_cast<Ms>(Days{1}).count();
+    const double guessJde = kUnixEpochJd +
+                            static_cast<double>(mean.time_since_epoch().count()) / kMsPerDay -
+                            8.0 / 24.0;
     const double jde = SunLongitudeMoment(Normalize360(285.0 + 15.0 * n), guessJde);
     const double deltaT = DeltaTSeconds(2000.0 + (jde - kJ2000) / 365.25);
     const double jdUt = jde - deltaT / 86400.0;
-    const double msUtc = (jdUt - kUnixEpochJd) * static_cast<double>(kMsPerDay);
-    return {std::llround(msUtc) + 8LL * 3'600'000LL};
+    const double msUtc = (jdUt - kUnixEpochJd) * kMsPerDay;
+    return Moment{Ms{std::llround(msUtc)}} + std::chrono::hours{8};
 }
 
 }  // namespace qinghe::astro

@@ -37,7 +37,7 @@ Moment SolarTermMoment(int year, int n) {
     static const Moment start = MomentOf({1900, 1, 6}, 2, 5);
     const double offset = (year - 1900) * 31556925974.7 + SolarTermOffsets.at(n) * 60000.0;
     // nearbyint under the default rounding mode rounds halves to even.
-    return {start.ms + static_cast<std::int64_t>(std::nearbyint(offset))};
+    return start + std::chrono::milliseconds{static_cast<std::int64_t>(std::nearbyint(offset))};
 }
 
 std::string SolarTermOfDate(const CivilDate& date) {
@@ -56,11 +56,11 @@ namespace {
 
 // A moment of table JQ; a text that is no moment is a damaged file.
 Moment JieMomentOf(const std::string& text) {
-    Moment m;
-    if (!ParseMoment(text, m))
+    const std::optional<Moment> m = ParseMoment(text);
+    if (!m)
         throw ReferenceDbError(std::string(kTgcode) + ": table JQ holds '" + text +
                                "', which is no moment");
-    return m;
+    return *m;
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ int Mod(int a, int n) {
 
 // The 节 days of the years around a birth, from the true moments; nothing when the data lacks
 // one of the years.
-std::optional<std::vector<int>> JieDaysAround(const JieData& jie) {
-    std::vector<int> days;
+std::optional<std::vector<SysDays>> JieDaysAround(const JieData& jie) {
+    std::vector<SysDays> days;
     for (const std::optional<JieMoments>* year : {&jie.before, &jie.of, &jie.after}) {
         if (!*year) return std::nullopt;
         for (const Moment& m : **year) days.push_back(DayOf(m));
@@ -32,11 +32,11 @@ std::optional<std::vector<int>> JieDaysAround(const JieData& jie) {
 }
 
 // The mean-year search: the first day one to 32 days away whose mean-year term is a 节.
-int DaysToMeanJie(int birthDay, bool backward) {
-    for (int j = 1; j <= 32; ++j)
+Days DaysToMeanJie(SysDays birthDay, bool backward) {
+    for (Days j{1}; j <= Days{32}; ++j)
         if (IsJieTerm(Trim(SolarTermOfDate(CivilFromDays(backward ? birthDay - j : birthDay + j)))))
             return j;
-    return 32;
+    return Days{32};
 }
 
 void CheckDayOfMonth(int year, int month, int day) {
@@ -67,15 +67,15 @@ bool IsYinStem(int stem) {
     return Mod(stem, 2) == 0;
 }
 
-int DaysToJie(const CivilDate& birth, bool backward, const JieData& jie) {
-    const int b = DaysFromCivil(birth);
-    if (const std::optional<std::vector<int>> days = JieDaysAround(jie)) {
+Days DaysToJie(const CivilDate& birth, bool backward, const JieData& jie) {
+    const SysDays b = DaysFromCivil(birth);
+    if (const std::optional<std::vector<SysDays>> days = JieDaysAround(jie)) {
         if (backward) {
             const auto it = std::lower_bound(days->begin(), days->end(), b);
-            if (it != days->begin() && b - *(it - 1) <= 32) return b - *(it - 1);
+            if (it != days->begin() && b - *(it - 1) <= Days{32}) return b - *(it - 1);
         } else {
             const auto it = std::upper_bound(days->begin(), days->end(), b);
-            if (it != days->end() && *it - b <= 32) return *it - b;
+            if (it != days->end() && *it - b <= Days{32}) return *it - b;
         }
     }
     return DaysToMeanJie(b, backward);
@@ -113,7 +113,7 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex 
     c.Backward = (sex == Sex::Male) == IsYinStem(p.Year.Stem);
 
     // Three days to the 节 make one year; 31 or 32 days would give 11, kept at the last age 10.
-    const int j = DaysToJie(date, c.Backward, jie);
+    const int j = static_cast<int>(DaysToJie(date, c.Backward, jie).count());
     c.LuckStartAge = std::min((j + 2) / 3, 10);
     for (int i = 0; i < 10; ++i) {
         const int step = c.Backward ? -i : i;

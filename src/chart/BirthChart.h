@@ -58,7 +58,7 @@ bool IsYinStem(int stem);
 // Days from a birth date to the first 节 after it (forward) or before it (backward), the birth
 // date itself never counted; [1, 32]. The 节 dates are those of the true moments in `jie`, the
 // mean-year dates where it lacks one of the years.
-int DaysToJie(const CivilDate& birth, bool backward, const JieData& jie);
+Days DaysToJie(const CivilDate& birth, bool backward, const JieData& jie);
 
 // The chart of a Gregorian birth. Throws InputRefused ("请检查输入数据是否出错！") for a day the
 // month does not have in February, April, June, September or November, and ConversionError for

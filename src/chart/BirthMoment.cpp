@@ -31,7 +31,7 @@ CivilDate BirthDateOf(const BirthInput& input) {
         const LunarDate lunar{IntegerOfBoxText(input.year), IntegerOfBoxText(input.month),
                               IntegerOfBoxText(input.day), false};
         if (!IsValidLunarDate(lunar)) throw InputRefused("农历日期不存在，请检查输入!");
-        date = LunarToSolar(lunar);
+        date = *LunarToSolar(lunar);
     }
     // The lunar date, animal and years of life need a date the lunar calendar covers.
     if (!SolarToLunar(date).ok())

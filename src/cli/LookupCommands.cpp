@@ -63,11 +63,11 @@ Runner DeclareLunar(CLI::App& app) {
     app.add_option("FROM", v->from, "the first day, YYYY-MM-DD")->required();
     app.add_option("TO", v->to, "the last day (default: FROM)");
     return [v] {
-        const int from = DaysFromCivil(ParseDate(v->from));
-        const int to = v->to.empty() ? from : DaysFromCivil(ParseDate(v->to));
+        const SysDays from = DaysFromCivil(ParseDate(v->from));
+        const SysDays to = v->to.empty() ? from : DaysFromCivil(ParseDate(v->to));
         if (to < from) throw Usage{"TO lies before FROM"};
-        for (int day = from; day <= to; ++day) {
-            const LunarDate d = SolarToLunarDays(day);
+        for (SysDays day = from; day <= to; day += Days{1}) {
+            const LunarDate d = SolarToLunar(day);
             std::printf("%s\t%d\t%d\t%d\t%d\n", DateText(CivilFromDays(day)).c_str(), d.Year,
                         d.Month, d.Day, d.IsLeap ? 1 : 0);
         }
@@ -89,7 +89,7 @@ Runner DeclareSolar(CLI::App& app) {
                                std::to_string(d->Month) + "-" + std::to_string(d->Day) +
                                (d->IsLeap ? " (leap month)" : "") +
                                " does not exist (lunar years 1901-2099)");
-        std::printf("%s\n", DateText(LunarToSolar(*d)).c_str());
+        std::printf("%s\n", DateText(*LunarToSolar(*d)).c_str());
         return 0;
     };
 }

@@ -1,5 +1,5 @@
-// The serial day number and the date and moment texts: a sweep over four centuries, the
-// Gregorian leap rules, and date texts that must be refused.
+// Days as sys_days and the date and moment texts: a sweep over four centuries checked against
+// the standard library's calendar, the Gregorian leap rules, and texts that must be refused.
 #include <gtest/gtest.h>
 
 #include "base/CivilDate.h"
@@ -11,9 +11,14 @@ namespace {
 TEST(DayNumber, EveryDayOfFourCenturiesRoundTripsAndFollowsTheDayBefore) {
     // 1600-01-01 .. 2400-12-31 covers both kinds of century year.
     CivilDate previous = CivilFromDays(DaysFromCivil(1599, 12, 31));
-    for (int d = DaysFromCivil(1600, 1, 1); d <= DaysFromCivil(2400, 12, 31); ++d) {
+    for (SysDays d = DaysFromCivil(1600, 1, 1); d <= DaysFromCivil(2400, 12, 31); ++d) {
         const CivilDate c = CivilFromDays(d);
         ASSERT_EQ(DaysFromCivil(c), d);
+        const std::chrono::year_month_day ymd{d};
+        ASSERT_EQ(c,
+                  (CivilDate{static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
+                             static_cast<int>(unsigned(ymd.day()))}));
+        ASSERT_EQ(Weekday(c), static_cast<int>(std::chrono::weekday{d}.c_encoding()));
         const bool nextDay =
             c.year == previous.year && c.month == previous.month && c.day == previous.day + 1;
         const bool nextMonth =
@@ -21,8 +26,8 @@ TEST(DayNumber, EveryDayOfFourCenturiesRoundTripsAndFollowsTheDayBefore) {
         ASSERT_TRUE(nextDay || nextMonth) << DateText(previous) << " then " << DateText(c);
         previous = c;
     }
-    EXPECT_EQ(DaysFromCivil(1970, 1, 1), 0);
-    EXPECT_EQ(DateText(CivilFromDays(-1)), "1969-12-31");
+    EXPECT_EQ(DaysFromCivil(1970, 1, 1), SysDays{});
+    EXPECT_EQ(DateText(CivilFromDays(SysDays{Days{-1}})), "1969-12-31");
 }
 
 TEST(DayNumber, GregorianLeapYears) {
@@ -36,18 +41,21 @@ TEST(DayNumber, GregorianLeapYears) {
 }
 
 TEST(Moment, TextsToTheSecondAndBack) {
-    Moment m;
-    ASSERT_TRUE(ParseMoment("2021-02-03 22:58:47", m));
-    EXPECT_EQ(MomentText(m), "2021-02-03 22:58:47");
-    EXPECT_EQ(DateOf(m), (CivilDate{2021, 2, 3}));
-    ASSERT_TRUE(ParseMoment("1900-01-06 02:04:04", m));  // before 1970
-    EXPECT_EQ(MomentText(m), "1900-01-06 02:04:04");
-    EXPECT_EQ(MomentText(RoundedToSecond({m.ms - 500})), "1900-01-06 02:04:04");
-    EXPECT_EQ(MomentText(RoundedToSecond({m.ms - 501})), "1900-01-06 02:04:03");
-    EXPECT_FALSE(ParseMoment("2021-02-03 24:00:00", m));
-    EXPECT_FALSE(ParseMoment("2021-02-30 10:00:00", m));
-    EXPECT_FALSE(ParseMoment("2021-02-03 10:00", m));
-    EXPECT_FALSE(ParseMoment("2021-02-03T10:00:00", m));
+    using std::chrono::milliseconds;
+    std::optional<Moment> m = ParseMoment("2021-02-03 22:58:47");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(MomentText(*m), "2021-02-03 22:58:47");
+    EXPECT_EQ(DateOf(*m), (CivilDate{2021, 2, 3}));
+    m = ParseMoment("1900-01-06 02:04:04");  // before 1970
+    ASSERT_TRUE(m);
+    EXPECT_EQ(MomentText(*m), "1900-01-06 02:04:04");
+    EXPECT_EQ(SecondOfDay(*m), 2 * 3600 + 4 * 60 + 4);
+    EXPECT_EQ(MomentText(RoundedToSecond(*m - milliseconds{500})), "1900-01-06 02:04:04");
+    EXPECT_EQ(MomentText(RoundedToSecond(*m - milliseconds{501})), "1900-01-06 02:04:03");
+    EXPECT_FALSE(ParseMoment("2021-02-03 24:00:00"));
+    EXPECT_FALSE(ParseMoment("2021-02-30 10:00:00"));
+    EXPECT_FALSE(ParseMoment("2021-02-03 10:00"));
+    EXPECT_FALSE(ParseMoment("2021-02-03T10:00:00"));
 }
 
 }  // namespace

@@ -19,17 +19,18 @@ class AlmanacTest : public ::testing::Test {
 
 // Every row of huangdao: 1901-2100, one a day, its nn the lunar date of gn.
 TEST_F(AlmanacTest, EveryRowHasTheProgramsLunarDate) {
-    int rows = 0, differing = 0, previous = 0;
+    int rows = 0, differing = 0;
+    SysDays previous{};
     for (RefQuery q(kTalBirth, "select gn, nn from huangdao order by gn"); !q.Eof(); q.Next()) {
         const CivilDate date = ParseDate(q.AsText(0));
-        const int day = DaysFromCivil(date);
-        if (rows > 0 && day != previous + 1) ++differing;
+        const SysDays day = DaysFromCivil(date);
+        if (rows > 0 && day != previous + Days{1}) ++differing;
         previous = day;
         if (q.AsText(1) != "农历" + LunarDateText(SolarToLunar(date)) && ++differing <= 3)
             ADD_FAILURE() << q.AsText(0) << ": " << q.AsText(1);
         ++rows;
     }
-    EXPECT_EQ(rows, DaysFromCivil(2100, 12, 31) - DaysFromCivil(1901, 1, 1) + 1);
+    EXPECT_EQ(rows, (DaysFromCivil(2100, 12, 31) - DaysFromCivil(1901, 1, 1)).count() + 1);
     EXPECT_EQ(differing, 0);
 }
 

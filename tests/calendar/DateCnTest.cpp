@@ -49,7 +49,7 @@ TEST(DateCn, TellingRowsOfTheTables) {
 // on every day of its range (the old table's swapped months are gone).
 TEST(DateCn, EveryDayAgreesWithTheLunarCalendar) {
     int differing = 0;
-    for (int day = DaysFromCivil(1901, 1, 1); day <= DaysFromCivil(2050, 12, 31); ++day) {
+    for (SysDays day = DaysFromCivil(1901, 1, 1); day <= DaysFromCivil(2050, 12, 31); ++day) {
         const CivilDate d = CivilFromDays(day);
         const LunarDate l = SolarToLunar(d);
         const int expected = l.IsLeap ? -(l.Month * 100 + l.Day) : l.Month * 100 + l.Day;

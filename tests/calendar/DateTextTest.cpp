@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, DateTextRefuses,
                                          "12345-01-01"));
 
 TEST(DateText, EveryDayFrom1900To2100RoundTripsThroughItsText) {
-    for (int day = qinghe::DaysFromCivil(1900, 1, 1); day <= qinghe::DaysFromCivil(2100, 12, 31);
-         ++day) {
+    for (qinghe::SysDays day = qinghe::DaysFromCivil(1900, 1, 1);
+         day <= qinghe::DaysFromCivil(2100, 12, 31); ++day) {
         const CivilDate d = qinghe::CivilFromDays(day);
         const std::string text = qinghe::DateText(d);
         ASSERT_EQ(ParseDate(text), d) << text;

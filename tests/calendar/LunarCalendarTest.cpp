@@ -68,10 +68,10 @@ struct InvalidLunarCase {
 
 class InvalidLunarDates : public ::testing::TestWithParam<InvalidLunarCase> {};
 
-TEST_P(InvalidLunarDates, GiveTheFirstDayOfYearOne) {
+TEST_P(InvalidLunarDates, HaveNoGregorianDate) {
     const LunarDate& d = GetParam().lunar;
     EXPECT_FALSE(IsValidLunarDate(d));
-    EXPECT_EQ(LunarToSolar(d), (CivilDate{1, 1, 1}));
+    EXPECT_EQ(LunarToSolar(d), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,15 +121,15 @@ TEST(LunarYearTable, MonthOneOrLessReadsTheFirstMonthsBit) {
 // Every day 1901-2099 converts to lunar and back to itself, and successive days step through
 // the lunar calendar one day at a time (a new month starts on day 1 after a 29th or 30th).
 TEST(LunarSweep, EveryDayRoundTripsAndFollowsItsPredecessor) {
-    const int first = DaysFromCivil(1901, 1, 1), last = DaysFromCivil(2099, 12, 31);
-    LunarDate previous = SolarToLunarDays(first - 1);
+    const SysDays first = DaysFromCivil(1901, 1, 1), last = DaysFromCivil(2099, 12, 31);
+    LunarDate previous = SolarToLunar(first - Days{1});
     int failures = 0;
-    for (int day = first; day <= last && failures < 5; ++day) {
-        const LunarDate d = SolarToLunarDays(day);
-        const CivilDate back = LunarToSolar(d);
-        if (DaysFromCivil(back) != day && d.Year > 1900) {
+    for (SysDays day = first; day <= last && failures < 5; ++day) {
+        const LunarDate d = SolarToLunar(day);
+        const std::optional<CivilDate> back = LunarToSolar(d);
+        if (d.Year > 1900 && (!back || DaysFromCivil(*back) != day)) {
             ADD_FAILURE() << DateText(CivilFromDays(day)) << " -> " << Show(d) << " -> "
-                          << DateText(back);
+                          << (back ? DateText(*back) : "no date");
             ++failures;
         }
         const bool nextDay = d.Year == previous.Year && d.Month == previous.Month &&
@@ -155,7 +155,7 @@ TEST(LunarSweep, EveryDayAgreesWithLunarJavascript) {
     std::string line;
     std::getline(in, line);  // the header
     struct Row {
-        int firstDay;
+        SysDays firstDay;
         LunarDate lunar;
     };
     std::vector<Row> rows;
@@ -176,26 +176,26 @@ TEST(LunarSweep, EveryDayAgreesWithLunarJavascript) {
         CivilDate first, last;
     } almanacMonths[] = {{{1906, 4, 23}, {1906, 5, 22}},     // 四月 begins a day earlier
                          {{1914, 11, 17}, {1914, 12, 16}}};  // 十月 begins a day later
-    const auto inAlmanacMonth = [&](int day) {
+    const auto inAlmanacMonth = [&](SysDays day) {
         for (const auto& m : almanacMonths)
             if (day >= DaysFromCivil(m.first) && day <= DaysFromCivil(m.last)) return true;
         return false;
     };
-    const int last = DaysFromCivil(2100, 12, 31);
+    const SysDays last = DaysFromCivil(2100, 12, 31);
     int days = 0, differing = 0, failures = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const int end = r + 1 < rows.size() ? rows[r + 1].firstDay : last + 1;
-        for (int day = rows[r].firstDay; day < end; ++day, ++days) {
+        const SysDays end = r + 1 < rows.size() ? rows[r + 1].firstDay : last + Days{1};
+        for (SysDays day = rows[r].firstDay; day < end; ++day, ++days) {
             LunarDate expected = rows[r].lunar;
-            expected.Day += day - rows[r].firstDay;
-            if (SolarToLunarDays(day) == expected) continue;
+            expected.Day += static_cast<int>((day - rows[r].firstDay).count());
+            if (SolarToLunar(day) == expected) continue;
             ++differing;
             if (!inAlmanacMonth(day) && ++failures <= 5)
-                ADD_FAILURE() << DateText(CivilFromDays(day)) << ": " << Show(SolarToLunarDays(day))
+                ADD_FAILURE() << DateText(CivilFromDays(day)) << ": " << Show(SolarToLunar(day))
                               << ", lunar-javascript " << Show(expected);
         }
     }
-    EXPECT_EQ(days, last - DaysFromCivil(1901, 1, 1) + 1);
+    EXPECT_EQ(days, (last - DaysFromCivil(1901, 1, 1)).count() + 1);
     EXPECT_EQ(differing, 60);  // the two months, every day of them
 }
 

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Almanac, DayPillars,
 
 TEST(DayPillar, AdvancesOnePlaceEveryDay) {
     int previous = CycleIndex(DayPillar({1899, 12, 31}));
-    for (int d = DaysFromCivil(1900, 1, 1); d <= DaysFromCivil(2100, 12, 31); ++d) {
+    for (SysDays d = DaysFromCivil(1900, 1, 1); d <= DaysFromCivil(2100, 12, 31); ++d) {
         const int index = CycleIndex(DayPillar(CivilFromDays(d)));
         ASSERT_EQ(index, (previous + 1) % 60) << DateText(CivilFromDays(d));
         previous = index;

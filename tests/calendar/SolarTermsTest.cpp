@@ -76,11 +76,11 @@ class EquinoxesAndSolstices : public ::testing::TestWithParam<SeasonCase> {};
 // "Equinox" article). Tolerance: 60 s from the published minute.
 TEST_P(EquinoxesAndSolstices, FallWithinAMinuteOfTheUsnoMoments) {
     const SeasonCase& c = GetParam();
-    Moment published;
-    ASSERT_TRUE(ParseMoment(std::string(c.utMinute) + ":00", published));
-    published.ms += 8LL * 3600 * 1000;  // China Standard Time
+    const std::optional<Moment> ut = ParseMoment(std::string(c.utMinute) + ":00");
+    ASSERT_TRUE(ut);
+    const Moment published = *ut + std::chrono::hours{8};  // China Standard Time
     const Moment actual = astro::ExactSolarTermMoment(c.year, c.term);
-    const double difference = static_cast<double>(actual.ms - published.ms) / 1000.0;
+    const double difference = std::chrono::duration<double>(actual - published).count();
     EXPECT_LE(std::fabs(difference), 60.0)
         << SolarTermName(c.term) << " " << c.year << ": published " << c.utMinute
         << " UT, computed " << MomentText(actual) << " CST, difference " << difference << " s";
@@ -174,11 +174,12 @@ TEST_P(AgainstJplHorizons, EveryTermOfTheYearWithinTenSeconds) {
     for (int n = 0; n < 24; ++n) {
         std::string text = std::to_string(h.year) + "-" + h.utc[n];
         text[10] = ' ';
-        Moment published;
-        ASSERT_TRUE(ParseMoment(text.substr(0, 19), published)) << text;
-        published.ms += std::stoi(text.substr(20)) + 8LL * 3600 * 1000;
+        const std::optional<Moment> utc = ParseMoment(text.substr(0, 19));
+        ASSERT_TRUE(utc) << text;
+        const Moment published =
+            *utc + std::chrono::milliseconds{std::stoi(text.substr(20))} + std::chrono::hours{8};
         const Moment actual = astro::ExactSolarTermMoment(h.year, n);
-        const double difference = static_cast<double>(actual.ms - published.ms) / 1000.0;
+        const double difference = std::chrono::duration<double>(actual - published).count();
         EXPECT_LE(std::fabs(difference), 10.0)
             << h.year << " " << SolarTermName(n) << ": Horizons " << text << " UTC, computed "
             << MomentText(actual) << " CST, difference " << difference << " s";
@@ -198,15 +199,15 @@ TEST(ExactSolarTermMoment, LichunOf2000And2021ToTheMinute) {
 // All 4,824 moments 1900-2100: the sun stands at the term's longitude (solver converged), the
 // terms come in order 14.7 to 16.0 days apart, and each lies within a day of its mean moment.
 TEST(ExactSolarTermMoment, EveryTermOf1900To2100IsConsistent) {
-    Moment previous{};
+    using DaysF = std::chrono::duration<double, Days::period>;
+    std::optional<Moment> previous;
     int failures = 0;
     for (int year = 1900; year <= 2100 && failures < 5; ++year)
         for (int n = 0; n < 24; ++n) {
             const Moment m = astro::ExactSolarTermMoment(year, n);
-            const double days = static_cast<double>(m.ms - previous.ms) / kMsPerDay;
-            const double fromMean =
-                static_cast<double>(m.ms - SolarTermMoment(year, n).ms) / kMsPerDay;
-            if ((previous.ms != 0 && (days < 14.7 || days > 16.0)) || std::fabs(fromMean) > 1.0) {
+            const double days = previous ? DaysF(m - *previous).count() : 15.0;
+            const double fromMean = DaysF(m - SolarTermMoment(year, n)).count();
+            if (days < 14.7 || days > 16.0 || std::fabs(fromMean) > 1.0) {
                 ADD_FAILURE() << year << " " << SolarTermName(n) << " " << MomentText(m) << " gap "
                               << days << " d, from mean " << fromMean << " d";
                 ++failures;

@@ -199,8 +199,8 @@ TEST(PureChart, AMissingTgcodeIsNamed) {
 }
 
 // Every 节 day 1899-2101 from table JQ, to count days independently of the engine's search.
-std::set<int> AllJieDays() {
-    std::set<int> days;
+std::set<SysDays> AllJieDays() {
+    std::set<SysDays> days;
     for (int y = 1899; y <= 2101; ++y)
         if (const auto m = JieMomentsFromTable(y))
             for (const Moment& t : *m) days.insert(DayOf(t));
@@ -212,12 +212,12 @@ int Mod(int a, int n) {
 }
 
 TEST_F(BirthChartTest, SweepOfBirthsKeepsTheChartRules) {
-    const std::set<int> jie = AllJieDays();
+    const std::set<SysDays> jie = AllJieDays();
     ASSERT_GT(jie.size(), 2000u);
     int births = 0;
     // Every 59th day from 1901 to 2094 (so the day pillars vary too) at hours cycling through
     // the day: 1,200 births.
-    for (int day = DaysFromCivil(1901, 1, 1); births < 1200; day += 59, ++births) {
+    for (SysDays day = DaysFromCivil(1901, 1, 1); births < 1200; day += Days{59}, ++births) {
         const CivilDate d = CivilFromDays(day);
         const int hour = births % 24, minute = (births * 7) % 60;
         const Sex sex = births % 2 ? Sex::Male : Sex::Female;
@@ -238,7 +238,7 @@ TEST_F(BirthChartTest, SweepOfBirthsKeepsTheChartRules) {
 
         // Days to the nearest 节 the other side of the birth day, three to a year, at most 10.
         int j = 1;
-        while (!jie.contains(c.Backward ? day - j : day + j)) ++j;
+        while (!jie.contains(c.Backward ? day - Days{j} : day + Days{j})) ++j;
         EXPECT_LE(j, 32);
         EXPECT_EQ(c.LuckStartAge, std::min((j + 2) / 3, 10));
         EXPECT_GE(c.LuckStartAge, 1);

@@ -94,7 +94,7 @@ void SaveReportWithDialog(QFileDialog* dialog, const QString& fullName,
         SaveReportLines(ReportFilePath(chosen.first().toStdString()), lines);
         ProgramSettings().setValue(kReportFolderKey, QFileInfo(chosen.first()).absolutePath());
     } catch (const ReportSaveError& e) {
-        ShowInfo(QString::fromStdString(e.what()));
+        ShowError(e);
     }
 }
 

@@ -26,13 +26,13 @@ void ShowInfo(const QString& text, const QString& title) {
     box.exec();
 }
 
-void ShowError(const std::exception& e) {
+void ShowError(const std::exception& e, const QString& prefix) {
     std::string text = e.what();
     if (dynamic_cast<const ReferenceDbError*>(&e)) {
         const std::string unreadable = UnreadableReferenceFilesMessage();
         text = unreadable.empty() ? "参考数据读取出错：" + text : unreadable;
     }
-    ShowInfo(QString::fromStdString(text));
+    ShowInfo(prefix + QString::fromStdString(text));
 }
 
 void SetShowInfoHook(std::function<void(const QString&)> hook) {

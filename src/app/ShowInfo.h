@@ -13,8 +13,8 @@ void ShowInfo(const QString& text, const QString& title = QStringLiteral("提示
 // The program's message for an error the core raised, in the box above: refused input and
 // values that do not read as their texts say; a reference file that cannot be read by the
 // start-up check's message, which names the file and says how to get it back (else by the
-// engine's text, which names the file too).
-void ShowError(const std::exception& e);
+// engine's text, which names the file too). `prefix` goes before the text ("起名失败：").
+void ShowError(const std::exception& e, const QString& prefix = {});
 
 // Replaces the box by `hook` (which sees the text and returns at once); an empty
 // function restores the box.

@@ -162,7 +162,7 @@ void TFormHuangdao::RzBitBtn1Click() {
         for (const std::string& line : entry->lines) lines << QString::fromStdString(line);
         m_entry->setPlainText(lines.join('\n'));
     } catch (const qinghe::InputRefused& e) {
-        qinghe::ShowInfo(QString::fromStdString(e.what()));
+        qinghe::ShowError(e);
     } catch (const qinghe::ReferenceDbError&) {
         // The file cannot be read: the window stays open with what it shows.
     }

@@ -488,11 +488,8 @@ void NamingPage::RunListGeneration(qinghe::ListMode mode) {
     std::optional<qinghe::ListResult> result;
     try {
         result = qinghe::RunListGeneration(ListSnapshot(mode));
-    } catch (const qinghe::ConversionError& e) {
-        qinghe::ShowInfo(QStringLiteral("起名失败：") + QString::fromStdString(e.what()));
-        return;
-    } catch (const qinghe::ReferenceDbError& e) {
-        qinghe::ShowInfo(QStringLiteral("起名失败：") + QString::fromStdString(e.what()));
+    } catch (const std::runtime_error& e) {  // a score box that does not read, a failed query
+        qinghe::ShowError(e, QStringLiteral("起名失败："));
         return;
     }
     if (!result) {

@@ -94,6 +94,10 @@ const std::vector<Command>& Commands() {
         {"article", "article [CODE]",
          "the knowledge article of a code (a1, XM001 …), or the introduction without one", true,
          DeclareArticle},
+        {"places", "places [SEARCH]",
+         "the birthplaces whose names hold a text (all without one): province, city, county, "
+         "longitude, latitude, time zone",
+         true, DeclarePlaces},
         {"terms", "terms YEAR", "the 24 solar-term moments of a year (China Standard Time)", false,
          DeclareTerms},
         {"chart", kChartSynopsis, "the chart report of a birth, or the chart as JSON", true,

@@ -18,6 +18,7 @@ Runner DeclareCalendar(CLI::App& app);
 Runner DeclareAlmanac(CLI::App& app);
 Runner DeclarePoems(CLI::App& app);
 Runner DeclareArticle(CLI::App& app);
+Runner DeclarePlaces(CLI::App& app);
 Runner DeclareGenerate(CLI::App& app);
 Runner DeclareChart(CLI::App& app);
 Runner DeclareName(CLI::App& app);

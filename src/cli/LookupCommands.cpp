@@ -12,6 +12,7 @@
 #include "calendar/LunarCalendar.h"
 #include "calendar/SolarAstronomy.h"
 #include "calendar/SolarTerms.h"
+#include "chart/Places.h"
 #include "cli/Commands.h"
 #include "generation/PoetryGeneration.h"
 #include "numerology/CharacterLookup.h"
@@ -190,6 +191,19 @@ Runner DeclareArticle(CLI::App& app) {
         const auto article = ArticleContent(Trim(**code));
         if (!article) throw InputRefused("no article '" + **code + "'");
         std::printf("%s\n", article->c_str());
+        return 0;
+    };
+}
+
+// The birthplaces whose names hold a search text (all without one): province, city, county
+// (empty for the city itself), longitude and latitude in degrees, time zone.
+Runner DeclarePlaces(CLI::App& app) {
+    auto search = std::make_shared<std::string>();
+    app.add_option("SEARCH", *search, "a text the province, city or county holds");
+    return [search] {
+        for (const Place& p : FindPlaces(*search))
+            std::printf("%s\t%s\t%s\t%.6f\t%.6f\t%s\n", p.province.c_str(), p.city.c_str(),
+                        p.county.c_str(), p.longitude, p.latitude, p.zone.c_str());
         return 0;
     };
 }

@@ -23,17 +23,6 @@ std::string SearchCondition(std::string_view search) {
 
 }  // namespace
 
-std::string SearchPattern(std::string_view search) {
-    std::string inner = "%";
-    for (const char c : search) {
-        if (c == '%' || c == '_' || c == '[')
-            inner += std::string("[") + c + "]";
-        else
-            inner += c;
-    }
-    return SqlQuote(inner + "%");
-}
-
 std::vector<PoemDynasty> LoadPoemTree(std::string_view search) {
     const bool searching = !search.empty();
     const std::string dynastySql =

@@ -38,10 +38,6 @@ std::vector<PoemTitle> PoemTitles(int authorNumber, std::string_view search = {}
 // The text of poem `number`; empty when there is none. Throws ReferenceDbError.
 std::string PoemText(int number);
 
-// The "%text%" pattern of a search text as a quoted SQL string: quotes doubled, and %, _ and
-// [ written as one-character lists so that they match themselves.
-std::string SearchPattern(std::string_view search);
-
 // Strokes of a text: of one character its `bh` (0 when `word` lacks it), of a longer text the
 // sum over its characters.
 int TextStrokes(std::string_view text);

@@ -105,6 +105,19 @@ std::vector<TableDef> BuildSchema() {
           {"d_nr", T}},
          {{"cd_num"}, {"au_num"}, {"d_num"}}},
         {kTalBirth, "Noter", {{"Cid", T}, {"Tite", T}, {"content", T}}, {{"Cid"}}},
+        // Birthplaces: a county or district, or a city's own row (county empty), with its
+        // centre in degrees and the IANA zone of its clocks; rows in the order of the data.
+        {kTalBirth,
+         "places",
+         {{"xh", I},
+          {"province", T},
+          {"city", T},
+          {"county", T},
+          {"code", T},
+          {"lon", R},
+          {"lat", R},
+          {"zone", T}},
+         {{"xh"}}},
     };
 }
 

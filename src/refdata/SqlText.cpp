@@ -30,4 +30,15 @@ std::string Fill(std::string_view text, std::initializer_list<std::string> value
     return out;
 }
 
+std::string SearchPattern(std::string_view search) {
+    std::string inner = "%";
+    for (const char c : search) {
+        if (c == '%' || c == '_' || c == '[')
+            inner += std::string("[") + c + "]";
+        else
+            inner += c;
+    }
+    return SqlQuote(inner + "%");
+}
+
 }  // namespace qinghe

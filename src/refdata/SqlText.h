@@ -15,4 +15,8 @@ std::string SqlQuote(std::string_view text);
 // caller quotes typed text first); placeholders past the last value stay.
 std::string Fill(std::string_view text, std::initializer_list<std::string> values);
 
+// The "%text%" pattern of a search text as a quoted SQL string: quotes doubled, and %, _ and
+// [ written as one-character lists so that they match themselves.
+std::string SearchPattern(std::string_view search);
+
 }  // namespace qinghe

@@ -8,6 +8,7 @@
 #include "base/Utf8.h"
 #include "generation/PoetryGeneration.h"
 #include "refdata/ReferenceDb.h"
+#include "refdata/SqlText.h"
 #include "refdata/TestFixture.h"
 
 namespace qinghe {

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         {qinghe::kTalBirth, [&](BuildDb& db) { FillArticleTable(db, names.dataDir); }},
         {qinghe::kTalBirth, [&](BuildDb& db) { FillPoemTable(db, names.dataDir); }},
         {qinghe::kTalBirth, [&](BuildDb& db) { FillAlmanacTable(db, names.dataDir); }},
+        {qinghe::kTalBirth, [&](BuildDb& db) { FillPlaceTable(db, names.dataDir); }},
     };
     try {
         std::filesystem::create_directories(folder);

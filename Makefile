@@ -130,6 +130,12 @@ places-data:
 	npm ci --ignore-scripts
 	node scripts/extract-places-data.mjs
 
+# Regenerates the equation of time of 2024 the tests check the program's against.
+.PHONY: eqtime-data
+eqtime-data:
+	npm ci --ignore-scripts
+	node scripts/extract-eqtime-check.mjs
+
 # Regenerates the committed lunar months the tests check the lunar table with.
 .PHONY: lunar-data
 lunar-data:

@@ -151,6 +151,33 @@ double SunApparentLongitude(double jde) {
     return Normalize360(theta + (fk5 + NutationInLongitude(jde) + aberration) / kArcsecPerDeg);
 }
 
+double EquationOfTimeSeconds(double jde) {
+    const double tau = (jde - kJ2000) / 365250.0;  // Julian millennia
+    const double t = tau * 10.0;                   // Julian centuries
+    // The sun's mean longitude (Meeus 28.2).
+    const double l0 = Normalize360(
+        280.4664567 +
+        tau * (360007.6982779 +
+               tau * (0.03032028 + tau * (1.0 / 49931 + tau * (-1.0 / 15300 - tau / 2000000.0)))));
+    // True obliquity: the mean obliquity (Meeus 22.2) and the nutation in obliquity, to 0.1"
+    // by the four largest terms (Meeus p. 144), which moves the result by under 0.01 s.
+    const double omega = (125.04452 - 1934.136261 * t) / kDegPerRad;
+    const double sunL = (280.4665 + 36000.7698 * t) / kDegPerRad;
+    const double moonL = (218.3165 + 481267.8813 * t) / kDegPerRad;
+    const double deltaEps = 9.20 * std::cos(omega) + 0.57 * std::cos(2 * sunL) +
+                            0.10 * std::cos(2 * moonL) - 0.09 * std::cos(2 * omega);
+    const double eps0 =
+        23.0 + 26.0 / 60 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / kArcsecPerDeg;
+    const double eps = (eps0 + deltaEps / kArcsecPerDeg) / kDegPerRad;
+    // The apparent right ascension of the sun (its latitude, under 1.2", is left out).
+    const double lambda = SunApparentLongitude(jde) / kDegPerRad;
+    const double alpha =
+        Normalize360(std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) * kDegPerRad);
+    const double deltaPsi = NutationInLongitude(jde) / kArcsecPerDeg;
+    const double e = Normalize180(l0 - 0.0057183 - alpha + deltaPsi * std::cos(eps));
+    return e * 240.0;  // one degree of hour angle is four minutes of time
+}
+
 namespace {
 
 // Espenak & Meeus polynomials (NASA Five Millennium Canon of Solar Eclipses), used before the

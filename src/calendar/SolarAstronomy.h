@@ -17,6 +17,11 @@ double SunApparentLongitude(double jde);
 // Nutation in longitude, arcseconds (IAU 1980 series, Meeus Table 22.A).
 double NutationInLongitude(double jde);
 
+// The equation of time, apparent minus mean solar time, in seconds of time (Meeus 28.3: the
+// sun's mean longitude less its apparent right ascension, with the nutation in right ascension);
+// -14 min in February to +16 min in November.
+double EquationOfTimeSeconds(double jde);
+
 // TT - UT in seconds for a decimal year: the observed USNO/IERS values from 1890 to the last
 // published month (interpolated), the Espenak & Meeus polynomials before 1890, and the last
 // observed value held after it (the future change of Delta T, a minute or two by 2100, cannot

@@ -2,9 +2,11 @@
 // moments, and the JQ look-up on small fixture files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 #include "calendar/SolarAstronomy.h"
 #include "calendar/SolarTerms.h"
@@ -274,6 +276,25 @@ TEST_F(JQLookUp, JieMomentsNeedAllTwelveRows) {
     ASSERT_TRUE(moments.has_value());
     EXPECT_EQ((*moments)[1], RoundedToSecond(astro::ExactSolarTermMoment(2021, 2)));
     EXPECT_EQ(MomentText((*moments)[1]).substr(0, 16), "2021-02-03 22:58");
+}
+
+// The equation of time: Meeus's worked example 28.b (1992-10-13 0h TD, E = 13 min 42.6 s, with
+// the full VSOP87 Earth), and every day of 2024 at 0h TT within a second of astronomia's
+// eqtime.e on VSOP87B (tests/calendar/data, written by scripts/extract-eqtime-check.mjs).
+TEST(EquationOfTime, MeeusExampleAndEveryDayOf2024) {
+    EXPECT_NEAR(astro::EquationOfTimeSeconds(2448908.5), 13 * 60 + 42.6, 0.5);
+    std::ifstream in(QINGHE_SOURCE_DIR "/tests/calendar/data/eqtime-2024.tsv");
+    ASSERT_TRUE(in);
+    std::string header;
+    std::getline(in, header);
+    double jde = 0, seconds = 0, worst = 0;
+    int days = 0;
+    while (in >> jde >> seconds) {
+        worst = std::max(worst, std::fabs(astro::EquationOfTimeSeconds(jde) - seconds));
+        ++days;
+    }
+    EXPECT_EQ(days, 366);
+    EXPECT_LT(worst, 1.0);
 }
 
 }  // namespace

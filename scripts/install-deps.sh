@@ -7,7 +7,7 @@ packages=(
   build-essential cmake clang clang-format
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev
   libsqlite3-dev libgtest-dev libbenchmark-dev libbz2-dev liblzma-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
   unicode-data opencc libopencc-dev
   fonts-noto-cjk xvfb xauth imagemagick
   desktop-file-utils appstream

@@ -1,0 +1,68 @@
+#include "chart/TrueSolarTime.h"
+
+#include <date/tz.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "base/Errors.h"
+#include "calendar/SolarAstronomy.h"
+
+namespace qinghe {
+
+namespace {
+
+using std::chrono::seconds;
+
+const date::time_zone& ZoneOf(const std::string& name) {
+    try {
+        return *date::locate_zone(name);
+    } catch (const std::runtime_error&) {
+        throw InputRefused("时区“" + name + "”不在系统的时区数据里。");
+    }
+}
+
+}  // namespace
+
+SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place) {
+    SolarTimeCorrection c;
+    c.clock = clock;
+    const date::local_seconds local{std::chrono::floor<seconds>(clock.time_since_epoch())};
+    const date::local_info info = ZoneOf(place.zone).get_info(local);
+    if (info.result == date::local_info::nonexistent)
+        throw InputRefused(
+            "出生时刻" + MomentText(clock).substr(0, 16) + "不存在：当天夏令时开始，时钟从" +
+            MomentText(Moment{info.second.begin.time_since_epoch() + info.first.offset})
+                .substr(11, 5) +
+            "直接拨到" +
+            MomentText(Moment{info.second.begin.time_since_epoch() + info.second.offset})
+                .substr(11, 5) +
+            "，请核对出生时间。");
+    c.clockRepeated = info.result == date::local_info::ambiguous;
+    // The clocks' offset from UTC; daylight saving was one hour wherever these zones kept it.
+    const seconds offset = info.first.offset;
+    c.daylightSaving = info.first.save != std::chrono::minutes{0} ? seconds{3600} : seconds{0};
+    const seconds standard = offset - c.daylightSaving;
+    // Local mean time: four minutes of time a degree east of the zone's meridian.
+    const double meridian = static_cast<double>(standard.count()) / 240.0;
+    c.longitude = seconds{std::llround((place.longitude - meridian) * 240.0)};
+    const Moment utc = clock - c.daylightSaving - standard;
+    const double jd =
+        astro::kUnixEpochJd +
+        std::chrono::duration<double, std::ratio<86400>>(utc.time_since_epoch()).count();
+    c.equationOfTime = seconds{std::llround(astro::EquationOfTimeSeconds(jd))};
+    c.trueSolar = clock - c.daylightSaving + c.longitude + c.equationOfTime;
+    return c;
+}
+
+std::string CorrectionText(seconds s) {
+    const long long total = std::llabs(s.count());
+    const long long h = total / 3600, m = total / 60 % 60, sec = total % 60;
+    std::string text = s.count() < 0 ? "-" : "";
+    if (h > 0) text += std::to_string(h) + "时";
+    if (h > 0 || m > 0) text += (h > 0 && m < 10 ? "0" : "") + std::to_string(m) + "分";
+    text += (h > 0 || m > 0) && sec < 10 ? "0" + std::to_string(sec) : std::to_string(sec);
+    return text + "秒";
+}
+
+}  // namespace qinghe

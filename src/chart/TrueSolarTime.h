@@ -1,0 +1,38 @@
+// True solar time at a birthplace: the clock time of the birth less any daylight saving in
+// force gives the zone's standard time; the place's longitude, four minutes a degree from the
+// zone's meridian, gives local mean time; the equation of time gives true solar time. Daylight
+// saving comes from the system's time-zone database (tzdata) through Howard Hinnant's tz.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "base/CivilDate.h"
+
+namespace qinghe {
+
+// Where a birth took place: a name for the reports, degrees east, and the IANA zone whose
+// clocks gave the time of birth.
+struct BirthPlace {
+    std::string name;
+    double longitude = 120.0;
+    std::string zone = "Asia/Shanghai";
+};
+
+struct SolarTimeCorrection {
+    Moment clock;                           // the time of birth as the clocks showed it
+    std::chrono::seconds daylightSaving{};  // in force at the birth (3600 s in China 1986-1991)
+    std::chrono::seconds longitude{};       // local mean time less the zone's standard time
+    std::chrono::seconds equationOfTime{};  // true solar time less local mean time
+    Moment trueSolar;                       // the clock time corrected by all three
+    bool clockRepeated = false;             // the clocks showed this time twice: the first is taken
+};
+
+// The corrections of a clock time at a place. Throws InputRefused for a time the clocks skipped
+// ("该时刻因夏令时拨快时钟而不存在……") and for a zone the time-zone database does not know.
+SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place);
+
+// "-2时09分36秒", "-5分54秒", "0秒": a correction as the reports show it.
+std::string CorrectionText(std::chrono::seconds s);
+
+}  // namespace qinghe

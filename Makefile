@@ -130,11 +130,13 @@ places-data:
 	npm ci --ignore-scripts
 	node scripts/extract-places-data.mjs
 
-# Regenerates the equation of time of 2024 the tests check the program's against.
-.PHONY: eqtime-data
-eqtime-data:
+# Regenerates what the tests check the program's astronomy and chart against: the equation of
+# time of 2024 (astronomia) and 500 births in the 子 hour under both day rules (lunar-javascript).
+.PHONY: check-data
+check-data:
 	npm ci --ignore-scripts
 	node scripts/extract-eqtime-check.mjs
+	node scripts/extract-zi-hour-check.mjs
 
 # Regenerates the committed lunar months the tests check the lunar table with.
 .PHONY: lunar-data

@@ -1,7 +1,7 @@
 // Writes tests/calendar/data/eqtime-2024.tsv, the equation of time at 0h TT of every day of
 // 2024 as the pinned npm package `astronomia` (MIT) computes it with the full VSOP87B Earth
 // (Meeus, Astronomical Algorithms, ch. 28), in seconds of time. The program's own equation of
-// time is checked against it. Run through `make eqtime-data`; the file is committed.
+// time is checked against it. Run through `make check-data`; the file is committed.
 import { writeFileSync } from "node:fs";
 import * as astronomia from "astronomia";
 

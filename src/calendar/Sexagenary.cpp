@@ -95,7 +95,7 @@ GanZhi HourPillar(const CivilDate& date, int hour) {
 }
 
 FourPillars PillarsOf(const CivilDate& date, int hour, int minute,
-                      const std::optional<JieMoments>& jie, bool beforeJie) {
+                      const std::optional<JieMoments>& jie, bool beforeJie, DayStart dayStart) {
     FourPillars p;
     int pillarYear = 0;
     int monthBranch = 0;
@@ -118,7 +118,9 @@ FourPillars PillarsOf(const CivilDate& date, int hour, int minute,
         monthBranch = MonthBranchFromCode(code);
     }
     p.Month = {MonthStem(p.Year.Stem, monthBranch), monthBranch};
-    p.Day = DayPillar(date);
+    p.Day = dayStart == DayStart::Hour23 && hour == 23
+                ? DayPillar(CivilFromDays(DaysFromCivil(date) + Days{1}))
+                : DayPillar(date);
     p.Hour = HourPillar(date, hour);
     return p;
 }

@@ -42,6 +42,10 @@ GanZhi DayPillar(const CivilDate& date);
 // The hour pillar; 23:00-23:59 is the 子 hour of the following day's stem.
 GanZhi HourPillar(const CivilDate& date, int hour);
 
+// When the day pillar changes: at midnight (the default: 23:00-23:59 keeps the day's pillar
+// and takes the next day's 子 hour), or at 23:00 with the 子 hour ("子时换日").
+enum class DayStart { Midnight, Hour23 };
+
 struct FourPillars {
     GanZhi Year, Month, Day, Hour;
     friend bool operator==(const FourPillars&, const FourPillars&) = default;
@@ -51,6 +55,7 @@ struct FourPillars {
 // 立春 moment and the month at each 节 moment; without them (nullopt) the fixed ranges apply to
 // the birth date code, with `beforeJie` as IsBeforeJieMoment gives it.
 FourPillars PillarsOf(const CivilDate& date, int hour, int minute,
-                      const std::optional<JieMoments>& jie, bool beforeJie);
+                      const std::optional<JieMoments>& jie, bool beforeJie,
+                      DayStart dayStart = DayStart::Midnight);
 
 }  // namespace qinghe

@@ -95,7 +95,7 @@ JieData JieDataFromTable(const CivilDate& date, int hour, int minute) {
 }
 
 BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex sex,
-                        const JieData& jie) {
+                        const JieData& jie, DayStart dayStart) {
     CheckDayOfMonth(year, month, day);
     if (hour < 0 || hour > 23)
         throw ConversionError("'" + std::to_string(hour) + "' is not a valid hour");
@@ -104,7 +104,8 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex 
 
     BirthChart c;
     c.BornBeforeJie = jie.beforeJieOfDay;
-    const FourPillars p = PillarsOf(date, hour, minute, jie.of, !jie.of && jie.beforeJieOfDay);
+    const FourPillars p =
+        PillarsOf(date, hour, minute, jie.of, !jie.of && jie.beforeJieOfDay, dayStart);
     c.YearPillar = p.Year;
     c.MonthPillar = p.Month;
     c.DayPillar = p.Day;
@@ -135,7 +136,8 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex 
 }
 
 BirthChart BirthChartOf(const BirthMoment& m, const JieData& jie) {
-    return BirthChartOf(m.date.year, m.date.month, m.date.day, m.hour, m.Minute(), m.sex, jie);
+    return BirthChartOf(m.date.year, m.date.month, m.date.day, m.hour, m.Minute(), m.sex, jie,
+                        m.dayStart);
 }
 
 BirthChart BirthChartFromTables(const BirthMoment& m) {

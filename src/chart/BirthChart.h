@@ -64,7 +64,7 @@ Days DaysToJie(const CivilDate& birth, bool backward, const JieData& jie);
 // month does not have in February, April, June, September or November, and ConversionError for
 // any other impossible date or an hour or minute out of range. Reads no file.
 BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex sex,
-                        const JieData& jie);
+                        const JieData& jie, DayStart dayStart = DayStart::Midnight);
 BirthChart BirthChartOf(const BirthMoment& moment, const JieData& jie);
 
 // The chart of a birth with its 节 data read from the tables (JieDataFromTable); throws as

@@ -9,6 +9,7 @@
 
 #include "base/CivilDate.h"
 #include "base/Sex.h"
+#include "calendar/Sexagenary.h"
 
 namespace qinghe {
 
@@ -34,6 +35,7 @@ struct BirthMoment {
     std::optional<int> minute;  // none when the box holds no number; the chart refuses 60 on
     std::string minuteText;     // as typed: the reports' birth lines show "05分" for "05"
     Sex sex = Sex::Male;
+    DayStart dayStart = DayStart::Midnight;  // the page's 子-hour rule
 
     // The minute, for the calculations that need it; throws ConversionError ("'x' is not a
     // valid integer value") when the box held no number. The name window's report shows the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <set>
 
 #include "calendar/LunarCalendar.h"
@@ -248,6 +249,38 @@ TEST_F(BirthChartTest, SweepOfBirthsKeepsTheChartRules) {
         if (HasFailure()) break;
     }
     EXPECT_EQ(births, 1200);
+}
+
+// The 子-hour rules against lunar-javascript's EightChar on 500 births between 23:00 and
+// midnight (tests/chart/data, scripts/extract-zi-hour-check.mjs): "子时换日" (the day pillar
+// changes at 23:00) is its sect 1, today's rule (at midnight) its sect 2.
+TEST_F(BirthChartTest, ZiHourRulesAgreeWithLunarJavascript) {
+    std::ifstream in(QINGHE_SOURCE_DIR "/tests/chart/data/zi-hour-births.tsv");
+    ASSERT_TRUE(in);
+    std::string line;
+    std::getline(in, line);
+    int births = 0, failures = 0;
+    while (std::getline(in, line) && failures < 5) {
+        const std::size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
+        const CivilDate date = ParseDate(line.substr(0, 10));
+        const int minute = std::stoi(line.substr(14, 2));
+        const JieData jie = JieDataFromTable(date, 23, minute);
+        const auto text = [&](DayStart rule) {
+            const BirthChart c =
+                BirthChartOf(date.year, date.month, date.day, 23, minute, Sex::Male, jie, rule);
+            return c.YearPillar.Text() + " " + c.MonthPillar.Text() + " " + c.DayPillar.Text() +
+                   " " + c.HourPillar.Text();
+        };
+        const std::string sect1 = line.substr(tab1 + 1, tab2 - tab1 - 1),
+                          sect2 = line.substr(tab2 + 1);
+        if (text(DayStart::Hour23) != sect1 || text(DayStart::Midnight) != sect2) {
+            ADD_FAILURE() << line << ": " << text(DayStart::Hour23) << " / "
+                          << text(DayStart::Midnight);
+            ++failures;
+        }
+        ++births;
+    }
+    EXPECT_EQ(births, 500);
 }
 
 TEST(HiddenStems, OfEveryBranch) {

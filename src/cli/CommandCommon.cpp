@@ -149,6 +149,15 @@ void BirthOptions::Declare(CLI::App& app) {
     app.add_option("--now", now, "the year ages are counted to (default: this year)")
         ->check(WholeNumber(kFirstNowYear, kLastNowYear));
     app.add_flag("--json", json, "the figures as one JSON object instead of the report");
+    app.add_option("--day-starts", dayStarts,
+                   "the hour the day pillar changes: 0 at midnight (default), 23 with the 子 hour")
+        ->check(OneOf({"0", "23"}));
+}
+
+BirthMoment BirthOptions::WithDayStart(const BirthMoment& read) const {
+    BirthMoment m = read;
+    m.dayStart = dayStarts == "23" ? DayStart::Hour23 : DayStart::Midnight;
+    return m;
 }
 
 std::string JsonLine(const nlohmann::ordered_json& value) {

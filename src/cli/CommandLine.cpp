@@ -13,11 +13,11 @@ namespace qinghe::cli {
 namespace {
 
 constexpr std::string_view kChartSynopsis =
-    "chart --date D --time HH:MM --sex 男/女 [--lunar] [--json] [--now YEAR] [--surname S] "
-    "[--given G]";
+    "chart --date D --time HH:MM --sex 男/女 [--lunar] [--json] [--now YEAR] [--day-starts 0/23] "
+    "[--surname S] [--given G]";
 constexpr std::string_view kNameSynopsis =
     "name SURNAME GIVEN --date D --time HH:MM --sex 男/女 [--lunar] [--window] [--json] "
-    "[--now YEAR]";
+    "[--now YEAR] [--day-starts 0/23]";
 
 std::string Help() {
     std::string text = "usage: qinghe-cli COMMAND [ARGS]\n\ncommands:\n";

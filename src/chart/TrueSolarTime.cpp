@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/Errors.h"
+#include "base/Utf8.h"
 #include "calendar/SolarAstronomy.h"
 
 namespace qinghe {
@@ -18,7 +19,7 @@ const date::time_zone& ZoneOf(const std::string& name) {
     try {
         return *date::locate_zone(name);
     } catch (const std::runtime_error&) {
-        throw InputRefused("时区“" + name + "”不在系统的时区数据里。");
+        throw InputRefused(Concat({"时区“", name, "”不在系统的时区数据里。"}));
     }
 }
 
@@ -29,15 +30,15 @@ SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place) {
     c.clock = clock;
     const date::local_seconds local{std::chrono::floor<seconds>(clock.time_since_epoch())};
     const date::local_info info = ZoneOf(place.zone).get_info(local);
-    if (info.result == date::local_info::nonexistent)
-        throw InputRefused(
-            "出生时刻" + MomentText(clock).substr(0, 16) + "不存在：当天夏令时开始，时钟从" +
-            MomentText(Moment{info.second.begin.time_since_epoch() + info.first.offset})
-                .substr(11, 5) +
-            "直接拨到" +
-            MomentText(Moment{info.second.begin.time_since_epoch() + info.second.offset})
-                .substr(11, 5) +
-            "，请核对出生时间。");
+    if (info.result == date::local_info::nonexistent) {
+        // The clocks jumped from the old offset's hour to the new one's.
+        const auto clockAt = [&](std::chrono::seconds offset) {
+            return MomentText(Moment{info.second.begin.time_since_epoch() + offset}).substr(11, 5);
+        };
+        throw InputRefused(Concat({"出生时刻", MomentText(clock).substr(0, 16),
+                                   "不存在：当天夏令时开始，时钟从", clockAt(info.first.offset),
+                                   "直接拨到", clockAt(info.second.offset), "，请核对出生时间。"}));
+    }
     c.clockRepeated = info.result == date::local_info::ambiguous;
     // The clocks' offset from UTC; daylight saving was one hour wherever these zones kept it.
     const seconds offset = info.first.offset;
@@ -58,11 +59,14 @@ SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place) {
 std::string CorrectionText(seconds s) {
     const long long total = std::llabs(s.count());
     const long long h = total / 3600, m = total / 60 % 60, sec = total % 60;
+    // Past the first unit, minutes and seconds take two digits: "1时00分05秒".
+    const auto number = [](long long n, bool twoDigits) {
+        return std::string(twoDigits && n < 10 ? "0" : "").append(std::to_string(n));
+    };
     std::string text = s.count() < 0 ? "-" : "";
-    if (h > 0) text += std::to_string(h) + "时";
-    if (h > 0 || m > 0) text += (h > 0 && m < 10 ? "0" : "") + std::to_string(m) + "分";
-    text += (h > 0 || m > 0) && sec < 10 ? "0" + std::to_string(sec) : std::to_string(sec);
-    return text + "秒";
+    if (h > 0) text.append(number(h, false)).append("时");
+    if (h > 0 || m > 0) text.append(number(m, h > 0)).append("分");
+    return text.append(number(sec, h > 0 || m > 0)).append("秒");
 }
 
 }  // namespace qinghe

@@ -96,11 +96,17 @@ GanZhi HourPillar(const CivilDate& date, int hour) {
 
 FourPillars PillarsOf(const CivilDate& date, int hour, int minute,
                       const std::optional<JieMoments>& jie, bool beforeJie, DayStart dayStart) {
+    return PillarsOf(MomentOf(date, hour, minute), jie, beforeJie, dayStart);
+}
+
+FourPillars PillarsOf(Moment birth, const std::optional<JieMoments>& jie, bool beforeJie,
+                      DayStart dayStart) {
+    const CivilDate date = DateOf(birth);
+    const int hour = SecondOfDay(birth) / 3600;
     FourPillars p;
     int pillarYear = 0;
     int monthBranch = 0;
     if (jie) {
-        const Moment birth = MomentOf(date, hour, minute);
         const JieMoments& m = *jie;
         pillarYear = birth >= m[1] ? date.year : date.year - 1;
         // Before 小寒 the month is still the 子 month begun at the previous year's 大雪.

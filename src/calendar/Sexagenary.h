@@ -57,5 +57,8 @@ struct FourPillars {
 FourPillars PillarsOf(const CivilDate& date, int hour, int minute,
                       const std::optional<JieMoments>& jie, bool beforeJie,
                       DayStart dayStart = DayStart::Midnight);
+// The same for a moment to the millisecond, compared with the 节 moments as it stands.
+FourPillars PillarsOf(Moment birth, const std::optional<JieMoments>& jie, bool beforeJie,
+                      DayStart dayStart = DayStart::Midnight);
 
 }  // namespace qinghe

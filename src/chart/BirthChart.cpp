@@ -94,18 +94,101 @@ JieData JieDataFromTable(const CivilDate& date, int hour, int minute) {
     }
 }
 
-BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex sex,
-                        const JieData& jie, DayStart dayStart) {
+namespace {
+
+void CheckBirth(int year, int month, int day, int hour, int minute) {
     CheckDayOfMonth(year, month, day);
     if (hour < 0 || hour > 23)
         throw ConversionError("'" + std::to_string(hour) + "' is not a valid hour");
     CheckMinute(minute);
-    const CivilDate date{year, month, day};
+}
 
+int HourOf(Moment m) {
+    return SecondOfDay(m) / 3600;
+}
+int MinuteOf(Moment m) {
+    return SecondOfDay(m) / 60 % 60;
+}
+
+// The pillars of the two moments: year and month from the 节 side, day and hour from the other.
+FourPillars PillarsAt(Moment jieSide, Moment dayHour, const JieData& jie, DayStart dayStart) {
+    FourPillars p = PillarsOf(jieSide, jie.of, !jie.of && jie.beforeJieOfDay, dayStart);
+    if (dayHour != jieSide) {
+        const FourPillars d = PillarsOf(dayHour, std::nullopt, false, dayStart);
+        p.Day = d.Day;
+        p.Hour = d.Hour;
+    }
+    return p;
+}
+
+std::array<GanZhi, 4> Pillars(const FourPillars& p) {
+    return {p.Year, p.Month, p.Day, p.Hour};
+}
+
+// Nearer than half an hour: a birth recorded at the half hour is clear of the hour's edges.
+constexpr std::chrono::minutes kNear{30};
+constexpr std::chrono::seconds kJustBefore{1};
+
+// The 节, hour edges and day changes within 30 minutes of the casting moments whose two sides
+// differ, earliest first.
+std::vector<ChartBoundary> BoundariesNear(const CastingMoments& at, const JieData& jie,
+                                          DayStart dayStart) {
+    std::vector<ChartBoundary> found;
+    const auto add = [&](BoundaryKind kind, int term, Moment edge, Moment birth,
+                         const std::array<GanZhi, 4>& before,
+                         const std::array<GanZhi, 4>& after) {
+        if (before == after) return;
+        found.push_back({kind, term, edge, std::chrono::duration_cast<std::chrono::seconds>(birth - edge),
+                         before, after});
+    };
+    if (jie.of) {
+        for (const std::optional<JieMoments>* year : {&jie.before, &jie.of, &jie.after}) {
+            if (!*year) continue;
+            for (std::size_t i = 0; i < 12; ++i) {
+                const Moment edge = (**year)[i];
+                if (at.jieSide <= edge - kNear || at.jieSide >= edge + kNear) continue;
+                add(BoundaryKind::Jie, static_cast<int>(2 * i), edge, at.jieSide,
+                    Pillars(PillarsAt(edge - kJustBefore, at.dayHour, jie, dayStart)),
+                    Pillars(PillarsAt(edge, at.dayHour, jie, dayStart)));
+            }
+        }
+    }
+    // Every hour on the hour within the half hour either side; only the odd hours and midnight
+    // can change a pillar, and the comparison keeps those that do.
+    const Moment first = std::chrono::floor<std::chrono::hours>(at.dayHour - kNear) +
+                         std::chrono::hours{1};
+    for (Moment edge = first; edge < at.dayHour + kNear; edge += std::chrono::hours{1}) {
+        const FourPillars before = PillarsAt(at.jieSide, edge - kJustBefore, jie, dayStart);
+        const FourPillars after = PillarsAt(at.jieSide, edge, jie, dayStart);
+        const bool dayChanges = before.Day != after.Day;
+        add(dayChanges ? BoundaryKind::Day : BoundaryKind::Hour, -1, edge, at.dayHour,
+            Pillars(before), Pillars(after));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const ChartBoundary& a, const ChartBoundary& b) { return a.at < b.at; });
+    return found;
+}
+
+}  // namespace
+
+CastingMoments CastingMomentsOf(const BirthMoment& m) {
+    CheckBirth(m.date.year, m.date.month, m.date.day, m.hour, m.Minute());
+    const Moment clock = MomentOf(m.date, m.hour, m.Minute());
+    if (!m.place) return {clock, clock, std::nullopt};
+    const SolarTimeCorrection c = TrueSolarTime(clock, *m.place);
+    return {c.chinaStandard, c.trueSolar, c};
+}
+
+JieData JieDataAround(const CastingMoments& at) {
+    return JieDataFromTable(DateOf(at.jieSide), HourOf(at.jieSide), MinuteOf(at.jieSide));
+}
+
+BirthChart BirthChartOf(const CastingMoments& at, Sex sex, const JieData& jie,
+                        DayStart dayStart) {
+    const CivilDate date = DateOf(at.jieSide);
     BirthChart c;
     c.BornBeforeJie = jie.beforeJieOfDay;
-    const FourPillars p =
-        PillarsOf(date, hour, minute, jie.of, !jie.of && jie.beforeJieOfDay, dayStart);
+    const FourPillars p = PillarsAt(at.jieSide, at.dayHour, jie, dayStart);
     c.YearPillar = p.Year;
     c.MonthPillar = p.Month;
     c.DayPillar = p.Day;
@@ -129,19 +212,25 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex 
     const int lunarYear = lunar.ok() ? lunar.Year : nextJie.year - (nextJie.month == 1 ? 1 : 0);
     c.HiddenStems[0] = HiddenStemsOf(BranchText(Mod(lunarYear - 1924 + 1, 12)));
     // Month: by the Gregorian month number, January 丑 ... December 子.
-    c.HiddenStems[1] = HiddenStemsOf(BranchText(Mod(month + 1, 12)));
+    c.HiddenStems[1] = HiddenStemsOf(BranchText(Mod(date.month + 1, 12)));
     c.HiddenStems[2] = HiddenStemsOf(BranchText(p.Day.Branch));
     c.HiddenStems[3] = HiddenStemsOf(BranchText(p.Hour.Branch));
+    c.TrueSolar = at.correction;
+    c.Boundaries = BoundariesNear(at, jie, dayStart);
+    c.BornAfter23 = HourOf(at.dayHour) == 23;
     return c;
 }
 
-BirthChart BirthChartOf(const BirthMoment& m, const JieData& jie) {
-    return BirthChartOf(m.date.year, m.date.month, m.date.day, m.hour, m.Minute(), m.sex, jie,
-                        m.dayStart);
+BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex sex,
+                        const JieData& jie, DayStart dayStart) {
+    CheckBirth(year, month, day, hour, minute);
+    const Moment clock = MomentOf({year, month, day}, hour, minute);
+    return BirthChartOf(CastingMoments{clock, clock, std::nullopt}, sex, jie, dayStart);
 }
 
 BirthChart BirthChartFromTables(const BirthMoment& m) {
-    return BirthChartOf(m, JieDataFromTable(m.date, m.hour, m.Minute()));
+    const CastingMoments at = CastingMomentsOf(m);
+    return BirthChartOf(at, m.sex, JieDataAround(at), m.dayStart);
 }
 
 }  // namespace qinghe

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/CivilDate.h"
 #include "base/Errors.h"
@@ -15,9 +16,25 @@
 #include "calendar/Sexagenary.h"
 #include "calendar/SolarTerms.h"
 #include "chart/BirthMoment.h"
+#include "chart/TrueSolarTime.h"
 #include "refdata/ReferenceDb.h"
 
 namespace qinghe {
+
+// A boundary near the moment a chart is cast from, where the pillars change: a 节 (the month,
+// at 立春 the year too), the edge of a double hour (the odd hours), or the day's change (23:00
+// or midnight by the 子-hour rule). Only edges whose two sides differ count.
+enum class BoundaryKind { Jie, Hour, Day };
+
+struct ChartBoundary {
+    BoundaryKind kind = BoundaryKind::Hour;
+    int term = -1;  // a 节's term number (2 立春 ... 22 大雪, 0 小寒)
+    Moment at;      // a 节 in China Standard Time; an edge of the day in the time the day and
+                    // hour pillars are taken from (true solar time with a birthplace)
+    std::chrono::seconds away{};     // the birth less the edge
+    std::array<GanZhi, 4> before{};  // the four pillars just before the edge
+    std::array<GanZhi, 4> after{};   // and from it on
+};
 
 struct BirthChart {
     GanZhi YearPillar, MonthPillar, DayPillar, HourPillar;
@@ -27,6 +44,9 @@ struct BirthChart {
     int LuckStartAge = 0;           // [1, 10]
     std::array<GanZhi, 10> Luck{};  // the luck pillars, the first being the month pillar
     std::array<std::string, 4> HiddenStems;  // year, month, day, hour
+    std::optional<SolarTimeCorrection> TrueSolar;  // with a birthplace: the corrections applied
+    std::vector<ChartBoundary> Boundaries;         // within 30 minutes of the birth, in order
+    bool BornAfter23 = false;  // the day and hour pillars come from a moment in 23:00-23:59
     bool ok() const { return LuckStartAge >= 1 && LuckStartAge <= 10; }
 };
 
@@ -60,15 +80,34 @@ bool IsYinStem(int stem);
 // mean-year dates where it lacks one of the years.
 Days DaysToJie(const CivilDate& birth, bool backward, const JieData& jie);
 
+// The two moments a chart is cast from. The year and month pillars and the luck start follow
+// the 节, whose moments are China Standard Time; the day and hour pillars follow the sun at the
+// birthplace. Without a birthplace both are the clock time as given.
+struct CastingMoments {
+    Moment jieSide;  // the birth on China Standard Time
+    Moment dayHour;  // the birth in true solar time at the birthplace
+    std::optional<SolarTimeCorrection> correction;
+};
+
+// The casting moments of a birth. Checks the date, hour and minute as BirthChartOf does; with a
+// birthplace, throws InputRefused as TrueSolarTime does.
+CastingMoments CastingMomentsOf(const BirthMoment& m);
+
+// The 节 data around a casting moment from table JQ; throws as JieDataFromTable does.
+JieData JieDataAround(const CastingMoments& at);
+
 // The chart of a Gregorian birth. Throws InputRefused ("请检查输入数据是否出错！") for a day the
 // month does not have in February, April, June, September or November, and ConversionError for
 // any other impossible date or an hour or minute out of range. Reads no file.
 BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex sex,
                         const JieData& jie, DayStart dayStart = DayStart::Midnight);
-BirthChart BirthChartOf(const BirthMoment& moment, const JieData& jie);
+// The chart cast from two moments; `jie` must be the 节 data around at.jieSide. Finds the
+// boundaries within 30 minutes.
+BirthChart BirthChartOf(const CastingMoments& at, Sex sex, const JieData& jie,
+                        DayStart dayStart = DayStart::Midnight);
 
-// The chart of a birth with its 节 data read from the tables (JieDataFromTable); throws as
-// both do.
+// The chart of a birth with its 节 data read from the tables (JieDataAround); throws as
+// CastingMomentsOf and JieDataFromTable do.
 BirthChart BirthChartFromTables(const BirthMoment& moment);
 
 }  // namespace qinghe

@@ -10,6 +10,7 @@
 #include "base/CivilDate.h"
 #include "base/Sex.h"
 #include "calendar/Sexagenary.h"
+#include "chart/TrueSolarTime.h"
 
 namespace qinghe {
 
@@ -36,6 +37,7 @@ struct BirthMoment {
     std::string minuteText;     // as typed: the reports' birth lines show "05分" for "05"
     Sex sex = Sex::Male;
     DayStart dayStart = DayStart::Midnight;  // the page's 子-hour rule
+    std::optional<BirthPlace> place;         // none: the clock time is taken as it stands
 
     // The minute, for the calculations that need it; throws ConversionError ("'x' is not a
     // valid integer value") when the box held no number. The name window's report shows the

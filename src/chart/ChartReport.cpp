@@ -7,6 +7,7 @@
 
 #include "base/Utf8.h"
 #include "calendar/LunarCalendar.h"
+#include "chart/BirthNotes.h"
 #include "chart/ChartReadings.h"
 #include "refdata/ReferenceDb.h"
 
@@ -93,12 +94,15 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     const std::string h = std::to_string(birth.hour);
     lines.push_back("您出生公历：" + y + "年" + TwoDigits(g.month) + "月" + TwoDigits(g.day) +
                     "日" + h + "点" + birth.minuteText + "分");
+    if (birth.place)
+        lines.push_back(TrueSolarLine(*CastingMomentsOf(birth).correction, *birth.place));
     lines.push_back("农历：" + LunarDateText(lunar));
     lines.push_back("属相：" + LunarAnimal(lunar));
     lines.push_back("星座：" + WesternSign(g));
+    const BirthChart c = BirthChartFromTables(birth);
+    for (std::string& line : ChartNoteLines(c, birth.dayStart)) lines.push_back(std::move(line));
     lines.push_back(kChartSeparator);
 
-    const BirthChart c = BirthChartFromTables(birth);
     const int n = c.LuckStartAge;
     const std::string ys = StemText(c.YearPillar.Stem), yb = BranchText(c.YearPillar.Branch),
                       ms = StemText(c.MonthPillar.Stem), mb = BranchText(c.MonthPillar.Branch),

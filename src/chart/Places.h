@@ -23,4 +23,11 @@ struct Place {
 // ReferenceDbError, naming the file, when the table cannot be read.
 std::vector<Place> FindPlaces(std::string_view search);
 
+// The places a name given for a birthplace may mean, best first: a city's own row when the
+// name is a city's (乌鲁木齐 or 乌鲁木齐市 is the city's centre, not 乌鲁木齐县); otherwise the
+// counties and districts of that name, with or without their city or province before them
+// (天山区, 乌鲁木齐市天山区); otherwise a province or municipality, by its cities. One place
+// means the name is clear; none, that it is unknown; several, that it must be written out.
+std::vector<Place> PlacesNamed(std::string_view name);
+
 }  // namespace qinghe

@@ -53,7 +53,23 @@ SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place) {
         std::chrono::duration<double, std::ratio<86400>>(utc.time_since_epoch()).count();
     c.equationOfTime = seconds{std::llround(astro::EquationOfTimeSeconds(jd))};
     c.trueSolar = clock - c.daylightSaving + c.longitude + c.equationOfTime;
+    c.chinaStandard = utc + std::chrono::hours{8};
     return c;
+}
+
+std::vector<std::string> ZoneNames() {
+    std::vector<std::string> names;
+    for (const date::time_zone& z : date::get_tzdb().zones) names.push_back(std::string(z.name()));
+    return names;
+}
+
+bool IsKnownZone(const std::string& name) {
+    try {
+        date::locate_zone(name);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 std::string CorrectionText(seconds s) {

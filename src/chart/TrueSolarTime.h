@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "base/CivilDate.h"
 
@@ -25,12 +26,17 @@ struct SolarTimeCorrection {
     std::chrono::seconds longitude{};       // local mean time less the zone's standard time
     std::chrono::seconds equationOfTime{};  // true solar time less local mean time
     Moment trueSolar;                       // the clock time corrected by all three
+    Moment chinaStandard;                   // the same instant on China Standard Time (UTC+8)
     bool clockRepeated = false;             // the clocks showed this time twice: the first is taken
 };
 
 // The corrections of a clock time at a place. Throws InputRefused for a time the clocks skipped
 // ("该时刻因夏令时拨快时钟而不存在……") and for a zone the time-zone database does not know.
 SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place);
+
+// The zones of the system's time-zone database, by name; whether it knows `name`.
+std::vector<std::string> ZoneNames();
+bool IsKnownZone(const std::string& name);
 
 // "-2时09分36秒", "-5分54秒", "0秒": a correction as the reports show it.
 std::string CorrectionText(std::chrono::seconds s);

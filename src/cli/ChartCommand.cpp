@@ -7,15 +7,16 @@
 
 #include "chart/BirthChart.h"
 #include "chart/BirthMoment.h"
+#include "chart/BirthNotes.h"
 #include "chart/ChartReport.h"
 #include "cli/Commands.h"
 
 namespace qinghe::cli {
 namespace {
 
-std::string ChartJson(const BirthChart& c, const CivilDate& date) {
+std::string ChartJson(const BirthChart& c, const BirthMoment& birth) {
     nlohmann::ordered_json j;
-    j["date"] = DateText(date);
+    j["date"] = DateText(birth.date);
     for (const GanZhi& g : {c.YearPillar, c.MonthPillar, c.DayPillar, c.HourPillar})
         j["pillars"].push_back(g.Text());
     // The flags as the chart has always written them: -1 before the 节, 1 backward.
@@ -26,6 +27,22 @@ std::string ChartJson(const BirthChart& c, const CivilDate& date) {
     for (const GanZhi& g : c.Luck) j["luckPillars"].push_back(g.Text());
     j["conception"] = c.Conception.Text();
     j["hiddenStems"] = c.HiddenStems;
+    // With a birthplace, and near a boundary: what the report's notes say.
+    if (birth.place) {
+        if (!birth.place->name.empty()) j["place"] = birth.place->name;
+        j["longitude"] = birth.place->longitude;
+        j["trueSolarTime"] = MomentText(c.TrueSolar->trueSolar);
+    }
+    for (const ChartBoundary& b : c.Boundaries) {
+        nlohmann::ordered_json e;
+        e["kind"] = BoundaryKindName(b.kind);
+        if (b.kind == BoundaryKind::Jie) e["term"] = SolarTermName(b.term);
+        e["moment"] = MomentText(b.at);
+        e["minutesAway"] = b.away.count() / 60;
+        for (const GanZhi& g : b.before) e["before"].push_back(g.Text());
+        for (const GanZhi& g : b.after) e["after"].push_back(g.Text());
+        j["boundaries"].push_back(e);
+    }
     return JsonLine(j);
 }
 
@@ -41,9 +58,9 @@ Runner DeclareChart(CLI::App& app) {
     app.add_option("--surname", v->surname, "a surname for the report's name line");
     app.add_option("--given", v->given, "a given name for the report's name line");
     return [v] {
-        const BirthMoment moment = v->birth.WithDayStart(ReadBirthMoment(v->birth.Input()));
+        const BirthMoment moment = v->birth.Completed(ReadBirthMoment(v->birth.Input()));
         if (v->birth.json) {
-            std::fputs(ChartJson(BirthChartFromTables(moment), moment.date).c_str(), stdout);
+            std::fputs(ChartJson(BirthChartFromTables(moment), moment).c_str(), stdout);
             return 0;
         }
         for (const std::string& line :

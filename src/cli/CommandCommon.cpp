@@ -6,7 +6,10 @@
 #include <chrono>
 #include <climits>
 
+#include "base/Errors.h"
 #include "base/Utf8.h"
+#include "chart/Places.h"
+#include "chart/TrueSolarTime.h"
 
 namespace qinghe::cli {
 
@@ -23,6 +26,27 @@ bool Number(std::string_view text, int& value) {
 
 std::string Quoted(const std::string& text) {
     return "'" + text + "'";
+}
+
+// A decimal number ("87.6", "-0.13"), whatever the locale; nothing for another text.
+std::optional<double> Decimal(std::string_view text) {
+    double value = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// Degrees east of Greenwich, -180 to 180.
+CLI::Validator Degrees() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::optional<double> value = Decimal(text);
+            if (!value || !(*value >= -180 && *value <= 180))
+                return "must be degrees east from -180 to 180, such as 87.6, not " + Quoted(text);
+            return {};
+        },
+        "DEG");
 }
 
 }  // namespace
@@ -149,14 +173,50 @@ void BirthOptions::Declare(CLI::App& app) {
     app.add_option("--now", now, "the year ages are counted to (default: this year)")
         ->check(WholeNumber(kFirstNowYear, kLastNowYear));
     app.add_flag("--json", json, "the figures as one JSON object instead of the report");
+    auto* placeOption =
+        app.add_option("--place", place, "the birthplace: a county, city or province of China")
+            ->check(CLI::Validator(
+                [](std::string& text) -> std::string {
+                    return Trim(text).empty() ? "must name a place, not " + Quoted(text) : "";
+                },
+                "NAME"));
+    auto* longitudeOption =
+        app.add_option("--longitude", longitude, "the birthplace's longitude, degrees east")
+            ->check(Degrees())
+            ->excludes(placeOption);
+    app.add_option("--tz", zone, "the time zone of the clocks at --longitude (Asia/Shanghai)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return IsKnownZone(text)
+                           ? ""
+                           : "must be a time zone of the system's database, such as "
+                             "Asia/Shanghai or Europe/London, not " + Quoted(text);
+            },
+            "ZONE"))
+        ->needs(longitudeOption);
     app.add_option("--day-starts", dayStarts,
                    "the hour the day pillar changes: 0 at midnight (default), 23 with the 子 hour")
         ->check(OneOf({"0", "23"}));
 }
 
-BirthMoment BirthOptions::WithDayStart(const BirthMoment& read) const {
+BirthMoment BirthOptions::Completed(const BirthMoment& read) const {
     BirthMoment m = read;
     m.dayStart = dayStarts == "23" ? DayStart::Hour23 : DayStart::Midnight;
+    if (!place.empty()) {
+        const std::vector<Place> found = PlacesNamed(place);
+        if (found.empty())
+            throw InputRefused(Concat({"找不到地名“", place, "”，可用 qinghe-cli places 查找。"}));
+        if (found.size() > 1) {
+            std::string names;
+            for (const Place& p : found)
+                names += Concat({names.empty() ? "" : "、", p.province, p.Name()});
+            throw InputRefused(
+                Concat({"地名“", place, "”不止一处，请写明是哪一处：", names, "。"}));
+        }
+        m.place = BirthPlace{found[0].Name(), found[0].longitude, found[0].zone};
+    } else if (!longitude.empty()) {
+        m.place = BirthPlace{"", Decimal(longitude).value_or(0), zone};  // checked where it was read
+    }
     return m;
 }
 

@@ -56,16 +56,19 @@ BirthInput BirthInputOf(const std::string& date, const std::string& time, const 
 int CurrentYear();
 
 // The birth options the report commands share: --date, --time and --sex (required), --lunar,
-// --now YEAR, --day-starts 0|23 and --json.
+// --now YEAR, --day-starts 0|23, the birthplace (--place NAME, or --longitude DEG [--tz ZONE])
+// and --json.
 struct BirthOptions {
-    std::string date, time, sex, dayStarts = "0";
+    std::string date, time, sex, dayStarts = "0", place, longitude, zone = "Asia/Shanghai";
     bool lunar = false, json = false;
     std::optional<int> now;
 
     void Declare(CLI::App& app);
     BirthInput Input() const { return BirthInputOf(date, time, sex, lunar); }
-    // A birth read as the pages read it, with the 子-hour rule of --day-starts.
-    BirthMoment WithDayStart(const BirthMoment& read) const;
+    // A birth read as the pages read it, with the 子-hour rule of --day-starts and the
+    // birthplace. Throws InputRefused for a place name that is unknown or means several places
+    // (the message lists them).
+    BirthMoment Completed(const BirthMoment& read) const;
     // --now, otherwise the current year.
     int Year() const { return now.value_or(CurrentYear()); }
 };

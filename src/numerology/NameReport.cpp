@@ -8,6 +8,7 @@
 #include "base/Utf8.h"
 #include "calendar/LunarCalendar.h"
 #include "chart/BirthChart.h"
+#include "chart/BirthNotes.h"
 #include "chart/ChartReadings.h"
 #include "chart/ChartReport.h"
 #include "numerology/CharacterLookup.h"
@@ -147,9 +148,11 @@ BirthChart WriteNamePageReport(std::string_view surnameText, std::string_view gi
     lines.push_back("基本信息：");
     lines.push_back("年龄：" + std::to_string(nowYear - b.date.year) + "岁");
     lines.push_back("您出生公历：" + BirthLineTail(b));
+    if (c.TrueSolar) lines.push_back(TrueSolarLine(*c.TrueSolar, *birth.place));
     lines.push_back("农历：" + b.lunarText);
     lines.push_back("属相：" + b.animal);
     lines.push_back("星座：" + b.sign);
+    for (std::string& line : ChartNoteLines(c, birth.dayStart)) lines.push_back(std::move(line));
     lines.push_back("十神：" + TenGodOf(ds + ys) + kBlanks3 + TenGodOf(ds + ms) + kBlanks3 +
                     "日元" + kBlanks3 + TenGodOf(ds + hs));
     lines.push_back("八字：" + ys + yb + kBlanks3 + ms + mb + kBlanks3 + ds + db + kBlanks3 + hs +
@@ -216,6 +219,8 @@ void WriteNameWindowReport(std::string_view surnameText, std::string_view givenT
     lines.push_back(kWindowFrame);
     lines.push_back(surname + given + ",您今年:" + std::to_string(nowYear - b.date.year) + "岁");
     lines.push_back("您出生公历: " + BirthLineTail(b));
+    if (birth.place)
+        lines.push_back(TrueSolarLine(*CastingMomentsOf(birth).correction, *birth.place));
     lines.push_back("农历:" + b.lunarText);
     lines.push_back("生肖:" + b.animal);
     lines.push_back("星座:" + b.sign);

@@ -15,6 +15,15 @@
 namespace qinghe {
 namespace {
 
+// A report without the notes on the birth moment (the 子-hour rule, boundaries nearby), which
+// only some births have: the fixed layout the tables are checked on.
+std::vector<std::string> WithoutNotes(std::vector<std::string> r) {
+    std::erase_if(r, [](const std::string& line) {
+        return line.starts_with("提示：") || line.starts_with("子时：");
+    });
+    return r;
+}
+
 BirthInput Input(const std::string& date, int hour, const std::string& minute,
                  const std::string& sex, int calendarKind = 0) {
     BirthInput in;
@@ -149,8 +158,8 @@ class ReportLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 
 TEST_P(ReportLayoutTest, ColumnsLineUpInDisplayCells) {
     const LayoutCase& c = GetParam();
-    const std::vector<std::string> r =
-        ChartReportLines("", "", ReadBirthMoment(Input(c.date, c.hour, "0", c.sex)), 2026);
+    const std::vector<std::string> r = WithoutNotes(
+        ChartReportLines("", "", ReadBirthMoment(Input(c.date, c.hour, "0", c.sex)), 2026));
     ASSERT_EQ(r.size(), 66u);
     EXPECT_EQ(r[12], "起运：" + std::to_string(c.startAge) + "岁");
     const int n = c.startAge;
@@ -271,8 +280,8 @@ class BoneMonthTest : public ::testing::TestWithParam<BoneMonthCase> {
 // 惊蛰 1980-03-05 18:16 falls on lunar 1-19; 立秋 1984-08-07 16:17 on lunar 7-11.
 TEST_P(BoneMonthTest, BirthBeforeItsJieTakesTheMonthBefore) {
     const BoneMonthCase& c = GetParam();
-    const std::vector<std::string> r =
-        ChartReportLines("", "", ReadBirthMoment(Input(c.date, c.hour, "0", "男")), 2026);
+    const std::vector<std::string> r = WithoutNotes(
+        ChartReportLines("", "", ReadBirthMoment(Input(c.date, c.hour, "0", "男")), 2026));
     const std::string year = c.date[0] == '1' && c.date[3] == '0' ? "1980" : "1984";
     EXPECT_EQ(r[60], BoneWeight(year, c.month, std::to_string(c.lunarDay), std::to_string(c.hour),
                                 BoneWeightPart::Weight));

@@ -34,5 +34,30 @@ TEST_F(PlacesTest, SearchTextsMatchAsTheyStand) {
     EXPECT_EQ(hongKong[0].zone, "Asia/Hong_Kong");
 }
 
+std::vector<std::string> Names(const std::vector<Place>& places) {
+    std::vector<std::string> names;
+    for (const Place& p : places) names.push_back(p.province + p.Name());
+    return names;
+}
+
+// A city's own name is its centre; a county is found alone or after its city or province; a
+// name of several places is all of them; a province is its cities.
+TEST_F(PlacesTest, NamesGivenForABirthplace) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Names(PlacesNamed("乌鲁木齐")), V{"新疆乌鲁木齐市"});
+    EXPECT_EQ(Names(PlacesNamed(" 乌鲁木齐市 ")), V{"新疆乌鲁木齐市"});
+    EXPECT_EQ(Names(PlacesNamed("乌鲁木齐县")), V{"新疆乌鲁木齐市乌鲁木齐县"});
+    EXPECT_EQ(Names(PlacesNamed("天山区")), V{"新疆乌鲁木齐市天山区"});
+    EXPECT_EQ(Names(PlacesNamed("乌鲁木齐市天山区")), V{"新疆乌鲁木齐市天山区"});
+    EXPECT_EQ(Names(PlacesNamed("新疆乌鲁木齐")), V{"新疆乌鲁木齐市"});
+    EXPECT_EQ(Names(PlacesNamed("北京")), V{"北京北京市"});
+    EXPECT_EQ(Names(PlacesNamed("北京朝阳区")), V{"北京北京市朝阳区"});
+    EXPECT_EQ(Names(PlacesNamed("朝阳区")), (V{"北京北京市朝阳区", "吉林长春市朝阳区"}));
+    EXPECT_GT(PlacesNamed("新疆维吾尔自治区").size(), 10u);
+    EXPECT_TRUE(PlacesNamed("火星").empty());
+    EXPECT_TRUE(PlacesNamed("").empty());
+    EXPECT_TRUE(PlacesNamed("%").empty());
+}
+
 }  // namespace
 }  // namespace qinghe

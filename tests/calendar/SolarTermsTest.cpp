@@ -297,5 +297,22 @@ TEST(EquationOfTime, MeeusExampleAndEveryDayOf2024) {
     EXPECT_LT(worst, 1.0);
 }
 
+// The 13th of each month against a published table of the equation of time at true noon
+// (Dick Tobiason, "Table of Mean Value of the Equation of Time, in Minutes", SOLMaestro,
+// solmaestro.tripod.com), in tenths of a minute with the sign of a sundial's correction: the
+// opposite of true solar time less mean time. The table gives the mean over the leap-year
+// cycle; at noon of 2025 every date lies within 30 s of it.
+TEST(EquationOfTime, WithinHalfAMinuteOfAPublishedTable) {
+    constexpr double kSundialMinutes[12] = {8.5,  14.3, 9.7,  0.7,   -3.7,  -0.2,
+                                            5.6,  4.9,  -3.9, -13.6, -15.8, -6.1};
+    for (int month = 1; month <= 12; ++month) {
+        const double jd = astro::kUnixEpochJd +
+                          static_cast<double>(DaysFromCivil({2025, month, 13}).time_since_epoch().count()) +
+                          0.5;
+        EXPECT_NEAR(astro::EquationOfTimeSeconds(jd), -60 * kSundialMinutes[month - 1], 30)
+            << "2025-" << month << "-13";
+    }
+}
+
 }  // namespace
 }  // namespace qinghe

@@ -2,6 +2,8 @@
 // only the hour is read, so "子 0" and "子 23" stay two different hours.
 #include "chart/BirthMoment.h"
 
+#include "chart/Places.h"
+
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "calendar/LunarCalendar.h"
@@ -97,6 +99,11 @@ BirthMoment ReadBirthMoment(const BirthInput& input) {
     }
     m.minuteText = input.minute;
     m.sex = input.sex;
+    m.dayStart = input.dayStart;
+    if (!Trim(input.place).empty())
+        m.place = BirthPlaceNamed(input.place);
+    else if (!Trim(input.longitude).empty())
+        m.place = BirthPlaceAt(input.longitude, input.zone.empty() ? "Asia/Shanghai" : input.zone);
     return m;
 }
 

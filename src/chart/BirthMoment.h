@@ -22,6 +22,10 @@ struct BirthInput {
     std::string year, month, day;
     std::string hourText;  // "丑 1": branch character, blank, hour number
     std::string minute;
+    DayStart dayStart = DayStart::Midnight;  // the 子-hour rule chosen
+    // The birthplace: a place's name, or (with no name) a longitude typed in degrees east and
+    // the time zone of its clocks; all empty for none.
+    std::string place, longitude, zone;
 
     // The hour number of hourText; throws ConversionError when it has another form.
     int hour() const;
@@ -48,7 +52,8 @@ struct BirthMoment {
 // Reads the boxes, checking in this order: an empty year, month, day or hour box is refused
 // ("请选择出生年!" ...); a Gregorian date is read by ParseDate (ConversionError); a lunar
 // date that does not exist is refused ("农历日期不存在，请检查输入!"); a date outside the lunar
-// calendar's range is refused; then the hour item is read (ConversionError).
+// calendar's range is refused; then the hour item is read (ConversionError); then the
+// birthplace (BirthPlaceNamed, BirthPlaceAt: InputRefused).
 // Throws InputRefused and ConversionError with the texts the user sees.
 BirthMoment ReadBirthMoment(const BirthInput& input);
 

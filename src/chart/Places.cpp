@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/Errors.h"
 #include "base/Utf8.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/SqlText.h"
@@ -76,6 +77,18 @@ std::vector<Place> PlacesNamed(std::string_view nameText) {
     if (!cities.empty()) return cities;
     if (!counties.empty()) return counties;
     return ofProvince;
+}
+
+BirthPlace BirthPlaceNamed(std::string_view nameText) {
+    const std::string name = Trim(nameText);
+    const std::vector<Place> found = PlacesNamed(name);
+    if (found.empty()) throw InputRefused(Concat({"找不到地名“", name, "”，请写省、市或县区的名字。"}));
+    if (found.size() > 1) {
+        std::string names;
+        for (const Place& p : found) names += Concat({names.empty() ? "" : "、", p.province, p.Name()});
+        throw InputRefused(Concat({"地名“", name, "”不止一处，请写明是哪一处：", names, "。"}));
+    }
+    return {found[0].Name(), found[0].longitude, found[0].zone};
 }
 
 }  // namespace qinghe

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/TrueSolarTime.h"
+
 namespace qinghe {
 
 struct Place {
@@ -29,5 +31,9 @@ std::vector<Place> FindPlaces(std::string_view search);
 // (天山区, 乌鲁木齐市天山区); otherwise a province or municipality, by its cities. One place
 // means the name is clear; none, that it is unknown; several, that it must be written out.
 std::vector<Place> PlacesNamed(std::string_view name);
+
+// The birthplace a name means. Throws InputRefused when it means none ("找不到地名“火星”……")
+// or several, naming them all ("地名“朝阳区”不止一处，请写明是哪一处：北京北京市朝阳区、……").
+BirthPlace BirthPlaceNamed(std::string_view name);
 
 }  // namespace qinghe

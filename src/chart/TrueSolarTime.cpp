@@ -2,6 +2,7 @@
 
 #include <date/tz.h>
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,6 +25,25 @@ const date::time_zone& ZoneOf(const std::string& name) {
 }
 
 }  // namespace
+
+std::optional<double> LongitudeOfText(std::string_view text) {
+    double value = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() ||
+        !(value >= -180 && value <= 180))
+        return std::nullopt;
+    return value;
+}
+
+BirthPlace BirthPlaceAt(std::string_view longitudeText, const std::string& zone) {
+    const std::string text = Trim(longitudeText);
+    const std::optional<double> longitude = LongitudeOfText(text);
+    if (!longitude)
+        throw InputRefused(Concat({"经度须是-180到180之间的度数（东经为正，西经为负），不是“", text, "”。"}));
+    ZoneOf(zone);
+    return {"", *longitude, zone};
+}
 
 SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place) {
     SolarTimeCorrection c;

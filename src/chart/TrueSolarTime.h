@@ -5,7 +5,9 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/CivilDate.h"
@@ -19,6 +21,15 @@ struct BirthPlace {
     double longitude = 120.0;
     std::string zone = "Asia/Shanghai";
 };
+
+// Degrees east written as a decimal number ("87.6", "-0.13"), whatever the locale, from -180 to
+// 180; nothing for another text.
+std::optional<double> LongitudeOfText(std::string_view text);
+
+// A birthplace given by its longitude and the zone of its clocks, as typed. Throws InputRefused
+// for a longitude LongitudeOfText refuses ("经度须是-180到180之间的度数……") or a zone the
+// time-zone database does not know.
+BirthPlace BirthPlaceAt(std::string_view longitude, const std::string& zone);
 
 struct SolarTimeCorrection {
     Moment clock;                           // the time of birth as the clocks showed it

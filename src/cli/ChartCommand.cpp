@@ -58,7 +58,7 @@ Runner DeclareChart(CLI::App& app) {
     app.add_option("--surname", v->surname, "a surname for the report's name line");
     app.add_option("--given", v->given, "a given name for the report's name line");
     return [v] {
-        const BirthMoment moment = v->birth.Completed(ReadBirthMoment(v->birth.Input()));
+        const BirthMoment moment = ReadBirthMoment(v->birth.Input());
         if (v->birth.json) {
             std::fputs(ChartJson(BirthChartFromTables(moment), moment).c_str(), stdout);
             return 0;

@@ -28,21 +28,11 @@ std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-// A decimal number ("87.6", "-0.13"), whatever the locale; nothing for another text.
-std::optional<double> Decimal(std::string_view text) {
-    double value = 0;
-    const auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 // Degrees east of Greenwich, -180 to 180.
 CLI::Validator Degrees() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
-            const std::optional<double> value = Decimal(text);
-            if (!value || !(*value >= -180 && *value <= 180))
+            if (!LongitudeOfText(text))
                 return "must be degrees east from -180 to 180, such as 87.6, not " + Quoted(text);
             return {};
         },
@@ -199,25 +189,13 @@ void BirthOptions::Declare(CLI::App& app) {
         ->check(OneOf({"0", "23"}));
 }
 
-BirthMoment BirthOptions::Completed(const BirthMoment& read) const {
-    BirthMoment m = read;
-    m.dayStart = dayStarts == "23" ? DayStart::Hour23 : DayStart::Midnight;
-    if (!place.empty()) {
-        const std::vector<Place> found = PlacesNamed(place);
-        if (found.empty())
-            throw InputRefused(Concat({"找不到地名“", place, "”，可用 qinghe-cli places 查找。"}));
-        if (found.size() > 1) {
-            std::string names;
-            for (const Place& p : found)
-                names += Concat({names.empty() ? "" : "、", p.province, p.Name()});
-            throw InputRefused(
-                Concat({"地名“", place, "”不止一处，请写明是哪一处：", names, "。"}));
-        }
-        m.place = BirthPlace{found[0].Name(), found[0].longitude, found[0].zone};
-    } else if (!longitude.empty()) {
-        m.place = BirthPlace{"", Decimal(longitude).value_or(0), zone};  // checked where it was read
-    }
-    return m;
+BirthInput BirthOptions::Input() const {
+    BirthInput input = BirthInputOf(date, time, sex, lunar);
+    input.dayStart = dayStarts == "23" ? DayStart::Hour23 : DayStart::Midnight;
+    input.place = place;
+    input.longitude = longitude;
+    input.zone = zone;
+    return input;
 }
 
 std::string JsonLine(const nlohmann::ordered_json& value) {

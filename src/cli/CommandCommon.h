@@ -64,11 +64,8 @@ struct BirthOptions {
     std::optional<int> now;
 
     void Declare(CLI::App& app);
-    BirthInput Input() const { return BirthInputOf(date, time, sex, lunar); }
-    // A birth read as the pages read it, with the 子-hour rule of --day-starts and the
-    // birthplace. Throws InputRefused for a place name that is unknown or means several places
-    // (the message lists them).
-    BirthMoment Completed(const BirthMoment& read) const;
+    // The boxes a page would hold for these options, with the 子-hour rule and the birthplace.
+    BirthInput Input() const;
     // --now, otherwise the current year.
     int Year() const { return now.value_or(CurrentYear()); }
 };

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "app/ProgramFonts.h"
-#include "app/SecondaryWindow.h"
 #include "calendar/DateCn.h"
+#include "widgets/ProgramFonts.h"
+#include "widgets/SecondaryWindow.h"
 
 namespace {
 

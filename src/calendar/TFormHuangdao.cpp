@@ -10,13 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/BirthBoxes.h"
-#include "app/Controls.h"
-#include "app/ProgramFonts.h"
-#include "app/SecondaryWindow.h"
-#include "app/ShowInfo.h"
 #include "base/Errors.h"
 #include "calendar/Almanac.h"
+#include "widgets/BirthBoxes.h"
+#include "widgets/Controls.h"
+#include "widgets/ProgramFonts.h"
+#include "widgets/SecondaryWindow.h"
+#include "widgets/ShowInfo.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/ShowInfo.h"
 #include "calendar/TFormHuangdao.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ShowInfo.h"
 
 class AlmanacWindowTest : public QObject {
     Q_OBJECT

@@ -30,7 +30,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "app/TFrm_NanNv.h"
 #include "base/Version.h"
@@ -42,6 +41,7 @@
 #include "numerology/NameAnalysisPage.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/Schema.h"
+#include "widgets/ShowInfo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Birth boxes: year 1900 to 2030 (drop-down of 30 rows), month 1 to 12, day 1 to 31 for
 // every month, the 24 hour items, minute 0 to 59; initial 男, 公历, 2020-1-1, 子 0, 0.
-#include "app/BirthBoxes.h"
+#include "widgets/BirthBoxes.h"
 
 #include <QBoxLayout>
 #include <QLabel>

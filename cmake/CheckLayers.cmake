@@ -2,21 +2,24 @@
 #   core:  base < refdata < calendar < chart < numerology < generation; a core file includes
 #          core headers of its own layer or below, never a window header;
 #   cli:   core headers only;
-#   GUI:   a window file of folder F includes core headers of F's layer or below, window
-#          headers of F or of a lower folder, and the shared window helpers of app (the GUI
-#          kit); app's frame files include anything.
+#   GUI:   widgets < the pages of calendar .. generation < app.
+#          widgets (the window helpers every page shares) includes core headers of any layer
+#          and window headers of widgets only, never a page's or app's;
+#          a page's window file of folder F includes core headers of F's layer or below, window
+#          headers of F, of a lower folder or of widgets, never app's;
+#          app (the frame, its own pages and the start-up) includes anything.
 # Run as: cmake -DSOURCE_DIR=<src> -DCORE_FILES=<list> -DGUI_FILES=<list> -DCLI_FILES=<list>
-#         -DGUI_KIT=<list> -P CheckLayers.cmake
+#         -P CheckLayers.cmake
 # with the files relative to SOURCE_DIR, each list joined by "|". Fails with the list of the
 # includes that point up.
 cmake_minimum_required(VERSION 3.25)
 
 # The lists arrive joined by "|" (a ";" would split the command line).
-foreach(_list IN ITEMS CORE_FILES GUI_FILES CLI_FILES GUI_KIT)
+foreach(_list IN ITEMS CORE_FILES GUI_FILES CLI_FILES)
   string(REPLACE "|" ";" ${_list} "${${_list}}")
 endforeach()
 
-set(_ranks base 0 refdata 1 calendar 2 chart 3 numerology 4 generation 5 app 6 cli 6)
+set(_ranks base 0 refdata 1 calendar 2 chart 3 numerology 4 generation 5 widgets 6 app 7 cli 7)
 function(_rank folder out)
   list(FIND _ranks ${folder} _at)
   if(_at EQUAL -1)
@@ -49,27 +52,27 @@ foreach(kind IN ITEMS CORE GUI CLI)
       list(FIND GUI_FILES "${header}" gui_header)
       list(FIND GUI_FILES "${source}" gui_source)
       if(gui_header EQUAL -1 AND gui_source EQUAL -1)
-        set(core_header 0)
+        set(window_header FALSE)
       else()
-        set(core_header -1)
+        set(window_header TRUE)
       endif()
       set(bad FALSE)
       if(kind STREQUAL "CORE")
-        if(core_header EQUAL -1 OR rank GREATER own)
+        if(window_header OR rank GREATER own)
           set(bad TRUE)
         endif()
       elseif(kind STREQUAL "CLI")
-        if(core_header EQUAL -1 AND NOT target STREQUAL "cli")
+        if(window_header AND NOT target STREQUAL "cli")
           set(bad TRUE)
         endif()
-      elseif(NOT folder STREQUAL "app")
-        list(FIND GUI_KIT "${header}" kit)
-        if(core_header EQUAL -1 AND kit EQUAL -1 AND NOT target STREQUAL folder
-           AND NOT rank LESS own)
-          set(bad TRUE)
-        elseif(NOT core_header EQUAL -1 AND rank GREATER own)
+      elseif(folder STREQUAL "app")
+        # The frame includes every page.
+      elseif(folder STREQUAL "widgets")
+        if(rank GREATER own OR (window_header AND NOT target STREQUAL "widgets"))
           set(bad TRUE)
         endif()
+      elseif(rank GREATER own AND NOT target STREQUAL "widgets")
+        set(bad TRUE)
       endif()
       if(bad)
         list(APPEND _violations "${file} includes ${header}")

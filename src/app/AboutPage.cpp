@@ -4,8 +4,8 @@
 #include <QBoxLayout>
 #include <QPlainTextEdit>
 
-#include "app/Controls.h"
 #include "base/Version.h"
+#include "widgets/Controls.h"
 
 namespace {
 

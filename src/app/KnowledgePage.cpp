@@ -8,9 +8,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/Controls.h"
 #include "refdata/Articles.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/Controls.h"
 
 KnowledgePage::KnowledgePage() {
     // Caption and article code (Cid) of each button, top to bottom. 姓氏来源 has an article

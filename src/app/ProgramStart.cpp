@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/ProgramFonts.h"
+#include "widgets/ProgramFonts.h"
 
 namespace qinghe {
 

@@ -15,12 +15,7 @@
 #include <filesystem>
 
 #include "app/AboutPage.h"
-#include "app/Controls.h"
 #include "app/KnowledgePage.h"
-#include "app/ProgramFonts.h"
-#include "app/ReportWindows.h"
-#include "app/SecondaryWindow.h"
-#include "app/ShowInfo.h"
 #include "app/TFrm_NanNv.h"
 #include "calendar/TFRM_Date.h"
 #include "calendar/TFormHuangdao.h"
@@ -29,6 +24,11 @@
 #include "generation/PoetryPage.h"
 #include "numerology/NameAnalysisPage.h"
 #include "refdata/Schema.h"
+#include "widgets/Controls.h"
+#include "widgets/ProgramFonts.h"
+#include "widgets/ReportWindows.h"
+#include "widgets/SecondaryWindow.h"
+#include "widgets/ShowInfo.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "app/PageHost.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/PageHost.h"
 
 class AboutPage;
 class ChartPage;

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/ProgramFonts.h"
-#include "app/SecondaryWindow.h"
 #include "base/Utf8.h"
+#include "widgets/ProgramFonts.h"
+#include "widgets/SecondaryWindow.h"
 
 namespace {
 

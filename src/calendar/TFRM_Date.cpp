@@ -8,20 +8,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "app/ProgramFonts.h"
-#include "app/SecondaryWindow.h"
 #include "calendar/DateCn.h"
+#include "widgets/ProgramFonts.h"
+#include "widgets/SecondaryWindow.h"
+#include "widgets/Today.h"
 
 namespace {
-
-QDate& Today() {
-    static QDate today;
-    return today;
-}
-
-QDate CurrentDay() {
-    return Today().isValid() ? Today() : QDate::currentDate();
-}
 
 const QColor kLunarColour(0, 64, 0);        // the lunar-day template's colour
 const QColor kMonthColour(255, 0, 0);       // the first day of a lunar month
@@ -71,10 +63,6 @@ void UpDown::Step(int by) {
 }
 
 // ---- The window -------------------------------------------------------------------------
-
-void TFRM_Date::SetToday(QDate today) {
-    Today() = today;
-}
 
 TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFRM_Date"));
@@ -162,7 +150,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     connect(m_yearStepper, &UpDown::clicked, this, &TFRM_Date::UpDown1Click);
     connect(m_monthStepper, &UpDown::clicked, this, &TFRM_Date::UpDown2Click);
 
-    const QDate now = CurrentDay();
+    const QDate now = qinghe::Today();
     m_selected = {now.year(), now.month(), now.day()};
     m_rememberedDay = m_selected.day;
     qinghe::SetOuterSizeCentred(this, QSize(339, 319));
@@ -292,7 +280,7 @@ void TFRM_Date::UpDown2Click() {
 }
 
 void TFRM_Date::StaticText1Click() {
-    const QDate now = CurrentDay();
+    const QDate now = qinghe::Today();
     m_selected = {now.year(), now.month(), now.day()};
     m_rememberedDay = m_selected.day;
     FormShow();

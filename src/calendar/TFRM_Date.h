@@ -5,7 +5,6 @@
 // Shown modally; the main window destroys the previous instance at every opening.
 #pragma once
 
-#include <QDate>
 #include <QDialog>
 #include <QToolButton>
 
@@ -35,9 +34,6 @@ class TFRM_Date : public QDialog {
     Q_OBJECT
   public:
     explicit TFRM_Date(QWidget* parent = nullptr);
-
-    // The window's clock: today. Tests fix it.
-    static void SetToday(QDate today);
 
     qinghe::CivilDate SelectedDate() const { return m_selected; }
     // Draws the month of `date` with that day selected.

@@ -10,20 +10,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/BirthBoxes.h"
-#include "app/Controls.h"
-#include "app/ProgramFonts.h"
-#include "app/SecondaryWindow.h"
-#include "app/ShowInfo.h"
 #include "base/Errors.h"
 #include "calendar/Almanac.h"
+#include "widgets/BirthBoxes.h"
+#include "widgets/Controls.h"
+#include "widgets/ProgramFonts.h"
+#include "widgets/SecondaryWindow.h"
+#include "widgets/ShowInfo.h"
+#include "widgets/Today.h"
 
 namespace {
-
-QDate& Today() {
-    static QDate today;
-    return today;
-}
 
 // The glossary of almanac terms, one string a line (lines 12-13 and 18-19 are one explanation
 // each, broken over two lines).
@@ -63,6 +59,10 @@ constexpr const char* kGlossary[] = {
     "修坟 ：修理坟墓 ",
     "挂匾 ：指悬挂招牌或各种匾额"};
 
+// The years of the almanac days the reference file holds (data/almanac).
+constexpr int kFirstAlmanacYear = 1901;
+constexpr int kLastAlmanacYear = 2100;
+
 QStringList Numbers(int from, int to, int width) {
     QStringList items;
     for (int i = from; i <= to; ++i) items << QStringLiteral("%1").arg(i, width, 10, QChar('0'));
@@ -70,10 +70,6 @@ QStringList Numbers(int from, int to, int width) {
 }
 
 }  // namespace
-
-void TFormHuangdao::SetToday(QDate today) {
-    Today() = today;
-}
 
 TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent) {
     using namespace qinghe;
@@ -88,7 +84,8 @@ TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent) {
     auto* column = new QVBoxLayout(this);
     auto* pick = NewRow(column);
     pick->addWidget(NewLabel(this, "选择黄历："));
-    m_year = NewNumberList(this, QStringLiteral("SYear"), Numbers(2019, 2030, 4), {});
+    m_year = NewNumberList(this, QStringLiteral("SYear"),
+                           Numbers(kFirstAlmanacYear, kLastAlmanacYear, 4), {});
     m_month = NewNumberList(this, QStringLiteral("SMonth"), Numbers(1, 12, 2), {});
     m_day = NewNumberList(this, QStringLiteral("Sday"), Numbers(1, 31, 2), {});
     const std::pair<QComboBox*, const char*> boxes[] = {
@@ -139,7 +136,7 @@ void TFormHuangdao::showEvent(QShowEvent* event) {
 }
 
 void TFormHuangdao::FormShow() {
-    const QDate today = Today().isValid() ? Today() : QDate::currentDate();
+    const QDate today = qinghe::Today();
     m_year->setEditText(today.toString(QStringLiteral("yyyy")));
     m_month->setEditText(today.toString(QStringLiteral("MM")));
     m_day->setEditText(today.toString(QStringLiteral("dd")));

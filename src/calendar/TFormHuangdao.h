@@ -3,7 +3,6 @@
 // Shown modally; the main window destroys the previous instance at every opening.
 #pragma once
 
-#include <QDate>
 #include <QDialog>
 
 #include "refdata/ReferenceDb.h"
@@ -16,9 +15,6 @@ class TFormHuangdao : public QDialog {
     Q_OBJECT
   public:
     explicit TFormHuangdao(QWidget* parent = nullptr);
-
-    // The window's clock: today. Tests fix it.
-    static void SetToday(QDate today);
 
     // The query component on TalBirth.dll (its connection string, set at creation).
     std::string ADOQuery1;

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
-#include "app/PageHost.h"
-#include "app/ShowInfo.h"
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "chart/ChartReport.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/Controls.h"
+#include "widgets/PageHost.h"
+#include "widgets/ShowInfo.h"
 
 ChartPage::ChartPage(qinghe::PageHost& host)
     : m_host(host),

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/ReportWindows.h"
 #include "chart/BirthChart.h"
+#include "widgets/ReportWindows.h"
 
 class QTextEdit;
 namespace qinghe {

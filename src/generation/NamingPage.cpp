@@ -19,9 +19,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/PageHost.h"
-#include "app/ResultLists.h"
-#include "app/ShowInfo.h"
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "chart/BirthChart.h"
@@ -30,6 +27,9 @@
 #include "generation/TMythread.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/PageHost.h"
+#include "widgets/ResultLists.h"
+#include "widgets/ShowInfo.h"
 
 namespace {
 

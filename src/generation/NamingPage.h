@@ -13,10 +13,10 @@
 #include <random>
 #include <string>
 
-#include "app/BirthBoxes.h"
-#include "app/Controls.h"
 #include "generation/ClassicGeneration.h"
 #include "generation/ListGeneration.h"
+#include "widgets/BirthBoxes.h"
+#include "widgets/Controls.h"
 
 class QComboBox;
 class QLabel;

@@ -17,14 +17,14 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "app/PageHost.h"
-#include "app/ProgramSettings.h"
-#include "app/ResultLists.h"
-#include "app/ShowInfo.h"
 #include "generation/NamingPage.h"
 #include "generation/PoetryGeneration.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/PageHost.h"
+#include "widgets/ProgramSettings.h"
+#include "widgets/ResultLists.h"
+#include "widgets/ShowInfo.h"
 
 namespace {
 const QString kBrowserKey = QStringLiteral("poetry/browserWidths");

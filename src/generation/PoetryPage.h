@@ -9,8 +9,8 @@
 #include <atomic>
 #include <memory>
 
-#include "app/BirthBoxes.h"
-#include "app/Controls.h"
+#include "widgets/BirthBoxes.h"
+#include "widgets/Controls.h"
 
 class QCheckBox;
 class QLineEdit;

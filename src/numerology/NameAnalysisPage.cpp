@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/PageHost.h"
-#include "app/ShowInfo.h"
 #include "base/Utf8.h"
 #include "numerology/NameReport.h"
 #include "numerology/TFrmNameMain.h"
+#include "widgets/PageHost.h"
+#include "widgets/ShowInfo.h"
 
 NameAnalysisPage::NameAnalysisPage(qinghe::PageHost& host)
     : m_host(host),

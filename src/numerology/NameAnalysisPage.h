@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "app/ReportWindows.h"
+#include "widgets/ReportWindows.h"
 
 namespace qinghe {
 class PageHost;

@@ -11,12 +11,12 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
-#include "app/ReportWindows.h"
-#include "app/ShowInfo.h"
 #include "base/Utf8.h"
 #include "chart/BirthChart.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ReportWindows.h"
+#include "widgets/ShowInfo.h"
 
 TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFrmNameMain"));

@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/ShowInfo.h"
 #include "calendar/TFormHuangdao.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ShowInfo.h"
+#include "widgets/Today.h"
 
 class AlmanacWindowTest : public QObject {
     Q_OBJECT
@@ -30,11 +31,11 @@ class AlmanacWindowTest : public QObject {
     void init() {
         m_shown.clear();
         qinghe::SetShowInfoHook([this](const QString& t) { m_shown << t; });
-        TFormHuangdao::SetToday(QDate(2024, 2, 10));
+        qinghe::FixToday(QDate(2024, 2, 10));
     }
     void cleanup() {
         qinghe::SetShowInfoHook({});
-        TFormHuangdao::SetToday(QDate());
+        qinghe::FixToday(QDate());
     }
 
     void OpensOnTodaysEntry() {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "calendar/TFRM_Date.h"
+#include "widgets/Today.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ QLabel* DayLabel(TFRM_Date& w, int day) {
 class CalendarWindowTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { TFRM_Date::SetToday(QDate(2000, 2, 5)); }
-    void cleanup() { TFRM_Date::SetToday(QDate()); }
+    void init() { qinghe::FixToday(QDate(2000, 2, 5)); }
+    void cleanup() { qinghe::FixToday(QDate()); }
 
     void OpensOnTodayWithItsTexts() {
         TFRM_Date w;
@@ -73,7 +74,7 @@ class CalendarWindowTest : public QObject {
     }
 
     void StepsKeepTheRememberedDayAndStopAtTheEnds() {
-        TFRM_Date::SetToday(QDate(2001, 1, 31));
+        qinghe::FixToday(QDate(2001, 1, 31));
         TFRM_Date w;
         w.show();
         auto* month = w.findChild<UpDown*>("UpDown2");

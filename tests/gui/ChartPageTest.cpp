@@ -11,10 +11,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "chart/ChartPage.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ShowInfo.h"
 
 // The year and day pillars of the chart the page holds.
 #define ASSERT_CURRENT_CHART(w, year, day)                                                \

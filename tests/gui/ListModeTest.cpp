@@ -14,10 +14,10 @@
 #include <QtTest>
 
 #include "CliLines.h"
-#include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "generation/NamingPage.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ShowInfo.h"
 
 class ListModeTest : public QObject {
     Q_OBJECT

@@ -24,13 +24,13 @@
 #include <csignal>
 #include <functional>
 
-#include "app/ProgramSettings.h"
-#include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "generation/NamingPage.h"
 #include "numerology/NameAnalysisPage.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ProgramSettings.h"
+#include "widgets/ShowInfo.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <QtTest>
 
 #include "CliLines.h"
-#include "app/ProgramSettings.h"
-#include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "generation/PoetryGeneration.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ProgramSettings.h"
+#include "widgets/ShowInfo.h"
 
 class PoetryPageTest : public QObject {
     Q_OBJECT

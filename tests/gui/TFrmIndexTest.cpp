@@ -30,7 +30,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "app/ShowInfo.h"
 #include "app/TFrmIndex.h"
 #include "app/TFrm_NanNv.h"
 #include "base/Version.h"
@@ -42,6 +41,8 @@
 #include "numerology/NameAnalysisPage.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/Schema.h"
+#include "widgets/ShowInfo.h"
+#include "widgets/Today.h"
 
 namespace {
 
@@ -79,7 +80,11 @@ QStringList Numbers(int from, int to) {
 class TFrmIndexTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { qinghe::SetProgramFolder(QINGHE_BIN_DIR); }
+    // The birth boxes start with the year of today, fixed here.
+    void initTestCase() {
+        qinghe::SetProgramFolder(QINGHE_BIN_DIR);
+        qinghe::FixToday(QDate(2020, 1, 1));
+    }
     void init() {
         m_ended = 0;
         TFrmIndex::SetProcessEndHook([this] { ++m_ended; });
@@ -340,7 +345,7 @@ class TFrmIndexTest : public QObject {
         };
         const Expected expected[7] = {
             {{"男", "女"}, "男", false},         {{"公历", "农历"}, "公历", false},
-            {Numbers(1900, 2030), "2020", true}, {Numbers(1, 12), "1", true},
+            {Numbers(1900, 2100), "2020", true}, {Numbers(1, 12), "1", true},
             {Numbers(1, 31), "1", true},         {hours, "子 0", true},
             {Numbers(0, 59), "0", true}};
         for (int i = 0; i < 7; ++i) {
@@ -350,7 +355,7 @@ class TFrmIndexTest : public QObject {
             QCOMPARE(b->isEditable(), expected[i].editable);
             if (b->isEditable()) QCOMPARE(b->insertPolicy(), QComboBox::NoInsert);
         }
-        QCOMPARE(box(3)->count(), 131);
+        QCOMPARE(box(3)->count(), 201);
         QCOMPARE(box(3)->maxVisibleItems(), 30);
         QCOMPARE(box(2)->currentIndex(), 0);
     }
@@ -393,10 +398,10 @@ class TFrmIndexTest : public QObject {
         auto* year = w.findChild<QComboBox*>("SYear2");
         year->setFocus();
         year->lineEdit()->selectAll();
-        QTest::keyClicks(year->lineEdit(), "2100");
+        QTest::keyClicks(year->lineEdit(), "2101");
         QTest::keyClick(year->lineEdit(), Qt::Key_Return);
-        QCOMPARE(w.Chart()->Birth().Input().year, std::string("2100"));
-        QCOMPARE(year->count(), 131);
+        QCOMPARE(w.Chart()->Birth().Input().year, std::string("2101"));
+        QCOMPARE(year->count(), 201);
         w.findChild<QComboBox*>("ComDate2")->setCurrentIndex(1);
         QCOMPARE(w.Chart()->Birth().Input().calendarKind, 1);
     }

@@ -1,6 +1,6 @@
 // Sizes follow the window font: edits and panels are measured in Chinese characters, so
 // they stay wide enough at any scale.
-#include "app/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "app/ProgramFonts.h"
+#include "widgets/ProgramFonts.h"
 
 namespace qinghe {
 

@@ -1,5 +1,5 @@
 // The information box behind every input check.
-#include "app/ShowInfo.h"
+#include "widgets/ShowInfo.h"
 
 #include <QApplication>
 #include <QMessageBox>

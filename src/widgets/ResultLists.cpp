@@ -1,12 +1,12 @@
 // The clipboard gets CR LF line ends, as the lists' texts are pasted into other programs.
-#include "app/ResultLists.h"
+#include "widgets/ResultLists.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "app/ShowInfo.h"
+#include "widgets/ShowInfo.h"
 
 namespace qinghe {
 

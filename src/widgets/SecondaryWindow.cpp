@@ -1,6 +1,6 @@
 // Window frame helpers. Qt sizes the client area; the outer sizes of the windows include
 // the title bar and borders, which only the window manager knows.
-#include "app/SecondaryWindow.h"
+#include "widgets/SecondaryWindow.h"
 
 #include <QEvent>
 #include <QGuiApplication>

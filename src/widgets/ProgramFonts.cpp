@@ -1,6 +1,6 @@
 // Window and report fonts. Noto CJK comes from Debian's fonts-noto-cjk; without it the
 // platform's fallback fonts render the text, only the report columns may then drift.
-#include "app/ProgramFonts.h"
+#include "widgets/ProgramFonts.h"
 
 #include <QFontDatabase>
 

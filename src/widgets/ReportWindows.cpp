@@ -1,7 +1,7 @@
 // The dialog remembers the name it proposed or the user chose last, as a property, so the
 // next save proposes from it; the folder of the last successful save is kept in the user's
 // settings, so the next run starts there.
-#include "app/ReportWindows.h"
+#include "widgets/ReportWindows.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "app/Controls.h"
-#include "app/ProgramSettings.h"
-#include "app/ShowInfo.h"
 #include "base/ReportFile.h"
 #include "base/Utf8.h"
+#include "widgets/Controls.h"
+#include "widgets/ProgramSettings.h"
+#include "widgets/ShowInfo.h"
 
 namespace qinghe {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BirthBoxes.h"
+#include "widgets/BirthBoxes.h"
 
 class QFileDialog;
 class QLineEdit;

@@ -1,10 +1,14 @@
-// Birth boxes: year 1900 to 2030 (drop-down of 30 rows), month 1 to 12, day 1 to 31 for
-// every month, the 24 hour items, minute 0 to 59; initial 男, 公历, 2020-1-1, 子 0, 0.
-#include "app/BirthBoxes.h"
+// Birth boxes: year 1900 to 2100, the years of the lunar calendar (drop-down of 30 rows), month
+// 1 to 12, day 1 to 31 for every month, the 24 hour items, minute 0 to 59; initial 男, 公历,
+// 1 January of the year of today (the windows' clock), 子 0, 0.
+#include "widgets/BirthBoxes.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include "calendar/LunarCalendar.h"
+#include "widgets/Today.h"
 
 namespace qinghe {
 
@@ -64,7 +68,8 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
     : sex(NewFixedList(parent, names.sex, {QStringLiteral("男"), QStringLiteral("女")})),
       calendar(
           NewFixedList(parent, names.calendar, {QStringLiteral("公历"), QStringLiteral("农历")})),
-      year(NewNumberList(parent, names.year, Numbers(1900, 2030), QStringLiteral("2020"))),
+      year(NewNumberList(parent, names.year, Numbers(kFirstLunarYear, kLastLunarYear),
+                         QString::number(Today().year()))),
       month(NewNumberList(parent, names.month, Numbers(1, 12), QStringLiteral("1"))),
       day(NewNumberList(parent, names.day, Numbers(1, 31), QStringLiteral("1"))),
       hour(NewEditableList(parent, names.hour, HourItems(), QStringLiteral("子 0"))),

@@ -72,11 +72,17 @@ std::string BoundaryLine(const ChartBoundary& b, bool corrected) {
                    PillarsText(b.before), "，此后为", PillarsText(b.after), "。"});
 }
 
-std::vector<std::string> ChartNoteLines(const BirthChart& c, DayStart rule) {
+std::vector<std::string> BoundaryLines(const BirthChart& c) {
     std::vector<std::string> lines;
-    if (std::string line = DayStartLine(c, rule); !line.empty()) lines.push_back(std::move(line));
     for (const ChartBoundary& b : c.Boundaries)
         lines.push_back(BoundaryLine(b, c.TrueSolar.has_value()));
+    return lines;
+}
+
+std::vector<std::string> ChartNoteLines(const BirthChart& c, DayStart rule) {
+    std::vector<std::string> lines = BoundaryLines(c);
+    if (std::string line = DayStartLine(c, rule); !line.empty())
+        lines.insert(lines.begin(), std::move(line));
     return lines;
 }
 

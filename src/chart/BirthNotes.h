@@ -21,6 +21,9 @@ std::string DayStartLine(const BirthChart& c, DayStart rule);
 // pages show it.
 std::string BoundaryLine(const ChartBoundary& b, bool corrected);
 
+// One BoundaryLine a boundary of the chart, as the pages' notices show them.
+std::vector<std::string> BoundaryLines(const BirthChart& c);
+
 // The lines above for a chart: the rule's line, then one line a boundary.
 std::vector<std::string> ChartNoteLines(const BirthChart& c, DayStart rule);
 

@@ -14,6 +14,7 @@
 
 #include "base/Errors.h"
 #include "base/Utf8.h"
+#include "chart/BirthNotes.h"
 #include "chart/ChartReport.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/Controls.h"
@@ -25,7 +26,7 @@ ChartPage::ChartPage(qinghe::PageHost& host)
       m_controls(qinghe::BuildReportPage(
           this, {"Xing2", "NameB2",
                  qinghe::BirthBoxNames{"CBsex2", "ComDate2", "SYear2", "SMonth2", "Sday2", "Shour2",
-                                       "CBFen2"},
+                                       "CBFen2", "CBPlace2", "ELongitude2", "CBZone2", "CKZiShift2"},
                  "RzButton2", "分析", "RzBitBtn8", "Memo1"})) {
     m_buffer = qinghe::AsReport(new QTextEdit(this));
     m_buffer->setObjectName(QStringLiteral("REbazi"));
@@ -58,6 +59,7 @@ void ChartPage::RzButton2Click() {
     m_buffer->setPlainText(QString::fromStdString(all));
     if (!chart) return;
     m_chart = chart;
+    qinghe::ShowBoundaries(m_controls.notice, qinghe::BoundaryLines(*chart));
     m_controls.memo->setPlainText(m_buffer->toPlainText());
 }
 

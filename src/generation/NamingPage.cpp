@@ -57,7 +57,8 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     column->setSpacing(4);
 
     m_birth = std::make_unique<BirthBoxes>(
-        this, BirthBoxNames{"CBsex", "ComDate", "SYear", "SMonth", "Sday", "Shour", "CBFen"});
+        this, BirthBoxNames{"CBsex", "ComDate", "SYear", "SMonth", "Sday", "Shour", "CBFen",
+                            "CBPlace", "ELongitude", "CBZone", "CKZiShift"});
     auto* basic = new QGroupBox(QStringLiteral("基本信息"), this);
     auto* basicRows = new QVBoxLayout(basic);
     basicRows->setContentsMargins(6, 2, 6, 4);
@@ -70,6 +71,9 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     birthRow->addSpacing(8);
     m_birth->AddDateTo(birthRow);
     birthRow->addStretch(1);
+    auto* placeRow = NewRow(basicRows);
+    m_birth->AddPlaceTo(placeRow);
+    placeRow->addStretch(1);
 
     auto* formRow = NewRow(basicRows);
     formRow->addWidget(NewLabel(this, "名字"));

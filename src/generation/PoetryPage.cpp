@@ -36,7 +36,8 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(4);
     m_birth = std::make_unique<BirthBoxes>(
-        this, BirthBoxNames{"CBsex5", "CBDate5", "SYear5", "SMonth5", "Sday5", "Shour5", "CBFen5"});
+        this, BirthBoxNames{"CBsex5", "CBDate5", "SYear5", "SMonth5", "Sday5", "Shour5", "CBFen5",
+                            "CBPlace5", "ELongitude5", "CBZone5", "CKZiShift5"});
 
     auto* nameRow = NewRow(column);
     nameRow->addWidget(NewLabel(this, "姓氏"));
@@ -49,6 +50,9 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     nameRow->addSpacing(8);
     m_birth->AddDateTo(nameRow);
     nameRow->addStretch(1);
+    auto* placeRow = NewRow(column);
+    m_birth->AddPlaceTo(placeRow);
+    placeRow->addStretch(1);
 
     auto* optionRow = NewRow(column);
     m_wuxing = NewCheck(this, "CBSGBZ", "五行喜用", false);

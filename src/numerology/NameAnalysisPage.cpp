@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Utf8.h"
+#include "chart/BirthNotes.h"
 #include "numerology/NameReport.h"
 #include "numerology/TFrmNameMain.h"
 #include "widgets/PageHost.h"
@@ -22,7 +23,7 @@ NameAnalysisPage::NameAnalysisPage(qinghe::PageHost& host)
       m_controls(qinghe::BuildReportPage(
           this, {"Xing3", "NameB3",
                  qinghe::BirthBoxNames{"CBsex3", "ComDate3", "SYear3", "SMonth3", "Sday3", "Shour3",
-                                       "CBFen3"},
+                                       "CBFen3", "CBPlace3", "ELongitude3", "CBZone3", "CKZiShift3"},
                  "ButtonName", "详细分析", "BitBtnsave", "RzMemo1"})) {
     connect(m_controls.run, &QPushButton::clicked, this, &NameAnalysisPage::ButtonNameClick);
     connect(m_controls.save, &QPushButton::clicked, this, &NameAnalysisPage::BitBtnsaveClick);
@@ -33,14 +34,16 @@ NameAnalysisPage::~NameAnalysisPage() = default;
 void NameAnalysisPage::ButtonNameClick() {
     const std::string surname = m_controls.surname->text().toStdString();
     const std::string given = m_controls.givenName->text().toStdString();
-    std::vector<std::string> lines;
+    std::vector<std::string> lines, boundaries;
     QString error;
     const auto write = [&](std::vector<std::string>& out) {
         const qinghe::BirthMoment birth =
             qinghe::ReadNameReportInput(surname, given, m_controls.birth->Input());
-        qinghe::WriteNamePageReport(surname, given, birth, QDate::currentDate().year(), out);
+        boundaries = qinghe::BoundaryLines(
+            qinghe::WriteNamePageReport(surname, given, birth, QDate::currentDate().year(), out));
     };
     if (!qinghe::WriteNameReportLines(write, lines, error)) return;
+    qinghe::ShowBoundaries(m_controls.notice, boundaries);
     QStringList text;
     for (const std::string& line : lines) text << QString::fromStdString(line);
     QPlainTextEdit* memo = m_controls.memo;

@@ -2,6 +2,7 @@
 // shows it as plain lines (a rich-text box in appearance only); the save writes those lines.
 #include "numerology/TFrmNameMain.h"
 
+#include <QCheckBox>
 #include <QBoxLayout>
 #include <QDate>
 #include <QFileDialog>
@@ -38,7 +39,8 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     nameRow->addWidget(m_given);
     m_birth = std::make_unique<qinghe::BirthBoxes>(
         this,
-        qinghe::BirthBoxNames{"Sex", "ComDate", "SYear", "SMonth", "Sday", "Shour", "RzComboBox8"});
+        qinghe::BirthBoxNames{"Sex", "ComDate", "SYear", "SMonth", "Sday", "Shour", "RzComboBox8",
+                              "CBPlaceW", "ELongitudeW", "CBZoneW", "CKZiShiftW"});
     // This window's minute list reads 00 to 59 and starts at 0.
     m_birth->minute->clear();
     for (int m = 0; m < 60; ++m)
@@ -51,6 +53,11 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     column->addLayout(dateRow);
     m_birth->AddDateTo(dateRow);
     dateRow->addStretch(1);
+    auto* placeRow = new QHBoxLayout;
+    column->addLayout(placeRow);
+    m_birth->AddPlaceTo(placeRow);
+    m_birth->dayStart->hide();  // this window's report shows no pillars
+    placeRow->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);

@@ -1,13 +1,21 @@
 // Birth boxes: year 1900 to 2100, the years of the lunar calendar (drop-down of 30 rows), month
 // 1 to 12, day 1 to 31 for every month, the 24 hour items, minute 0 to 59; initial 男, 公历,
-// 1 January of the year of today (the windows' clock), 子 0, 0.
+// 1 January of the year of today (the windows' clock), 子 0, 0. The birthplace is empty and the
+// 子-hour rule the page's last.
 #include "widgets/BirthBoxes.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "calendar/LunarCalendar.h"
+#include "chart/Places.h"
+#include "chart/TrueSolarTime.h"
+#include "refdata/ReferenceDb.h"
+#include "widgets/ProgramSettings.h"
 #include "widgets/Today.h"
 
 namespace qinghe {
@@ -29,6 +37,40 @@ QStringList HourItems() {
 // Wide enough for the longest item in the current font, however large.
 void FitToItems(QComboBox* box) {
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+// The place box's items: none, by longitude, then every place of the table by its full name
+// ("新疆乌鲁木齐市天山区"), read once. Without the table the box still takes a typed name, which
+// the report then reads or refuses.
+const QStringList& PlaceItems() {
+    static const QStringList items = [] {
+        QStringList list{QString(), QString::fromUtf8(kPlaceByLongitude)};
+        try {
+            for (const Place& p : FindPlaces(""))
+                list << QString::fromStdString(p.province + p.Name());
+        } catch (const ReferenceDbError&) {
+        }
+        return list;
+    }();
+    return items;
+}
+
+QStringList ZoneItems() {
+    QStringList zones{QStringLiteral("Asia/Shanghai")};
+    for (const std::string& z : ZoneNames())
+        if (z != "Asia/Shanghai") zones << QString::fromStdString(z);
+    return zones;
+}
+
+// Typing shows the items holding the text anywhere, so "天山" finds 新疆乌鲁木齐市天山区.
+void CompleteByAnyPart(QComboBox* box) {
+    box->completer()->setFilterMode(Qt::MatchContains);
+    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+QString DayStartKey(const QString& name) {
+    return QStringLiteral("dayStart/") + name;
 }
 
 }  // namespace
@@ -73,8 +115,37 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
       month(NewNumberList(parent, names.month, Numbers(1, 12), QStringLiteral("1"))),
       day(NewNumberList(parent, names.day, Numbers(1, 31), QStringLiteral("1"))),
       hour(NewEditableList(parent, names.hour, HourItems(), QStringLiteral("子 0"))),
-      minute(NewNumberList(parent, names.minute, Numbers(0, 59), QStringLiteral("0"))) {
+      minute(NewNumberList(parent, names.minute, Numbers(0, 59), QStringLiteral("0"))),
+      place(NewEditableList(parent, names.place, PlaceItems(), QString())),
+      longitude(new QLineEdit(parent)),
+      zone(NewEditableList(parent, names.zone, ZoneItems(), QStringLiteral("Asia/Shanghai"))),
+      dayStart(new QCheckBox(QStringLiteral("子时换日"), parent)) {
     year->setMaxVisibleItems(30);
+    CompleteByAnyPart(place);
+    place->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    place->setMinimumContentsLength(12);
+    place->setMaxVisibleItems(20);
+    place->setToolTip(QStringLiteral("出生地：按省、市、县区的名字查找；空着则按所填钟点排盘"));
+    CompleteByAnyPart(zone);
+    longitude->setObjectName(names.longitude);
+    longitude->setPlaceholderText(QStringLiteral("东经度数"));
+    longitude->setMaxLength(12);
+    longitude->setFixedWidth(longitude->fontMetrics().horizontalAdvance(QStringLiteral("-180.0000")) + 16);
+    longitude->setToolTip(QStringLiteral("经度：东经为正，西经为负，如 87.6 或 -0.13"));
+    dayStart->setObjectName(names.dayStart);
+    dayStart->setToolTip(
+        QStringLiteral("选中：23点起日柱取次日；不选：23点至24点日柱仍取当日，时柱取次日子时"));
+    const QString key = DayStartKey(names.dayStart);
+    dayStart->setChecked(ProgramSettings().value(key, false).toBool());
+    QObject::connect(dayStart, &QCheckBox::toggled,
+                     [key](bool on) { ProgramSettings().setValue(key, on); });
+    const auto showFreeEntry = [this] {
+        const bool byLongitude = place->currentText() == QString::fromUtf8(kPlaceByLongitude);
+        longitude->setVisible(byLongitude);
+        zone->setVisible(byLongitude);
+    };
+    QObject::connect(place, &QComboBox::currentTextChanged, showFreeEntry);
+    showFreeEntry();
 }
 
 void BirthBoxes::AddSexTo(QBoxLayout* row) const {
@@ -93,6 +164,14 @@ void BirthBoxes::AddDateTo(QBoxLayout* row) const {
     }
 }
 
+void BirthBoxes::AddPlaceTo(QBoxLayout* row) const {
+    row->addWidget(new QLabel(QStringLiteral("出生地"), place->parentWidget()));
+    row->addWidget(place);
+    row->addWidget(longitude);
+    row->addWidget(zone);
+    row->addWidget(dayStart);
+}
+
 BirthInput BirthBoxes::Input() const {
     BirthInput in;
     in.sex = sex->currentIndex() == 0 ? qinghe::Sex::Male : qinghe::Sex::Female;
@@ -102,6 +181,14 @@ BirthInput BirthBoxes::Input() const {
     in.day = day->currentText().toStdString();
     in.hourText = hour->currentText().toStdString();
     in.minute = minute->currentText().toStdString();
+    in.dayStart = dayStart->isChecked() ? DayStart::Hour23 : DayStart::Midnight;
+    const QString where = place->currentText().trimmed();
+    if (where == QString::fromUtf8(kPlaceByLongitude)) {
+        in.longitude = longitude->text().toStdString();
+        in.zone = zone->currentText().trimmed().toStdString();
+    } else {
+        in.place = where.toStdString();
+    }
     return in;
 }
 

@@ -9,6 +9,8 @@
 #include "chart/BirthMoment.h"
 
 class QBoxLayout;
+class QCheckBox;
+class QLineEdit;
 class QWidget;
 
 namespace qinghe {
@@ -16,6 +18,7 @@ namespace qinghe {
 // The objectNames of one page's boxes.
 struct BirthBoxNames {
     QString sex, calendar, year, month, day, hour, minute;
+    QString place, longitude, zone, dayStart;
 };
 
 class BirthBoxes {
@@ -26,6 +29,9 @@ class BirthBoxes {
     // Adds sex, then calendar, year "年", month "月", day "日", hour "时", minute "分".
     void AddSexTo(QBoxLayout* row) const;
     void AddDateTo(QBoxLayout* row) const;
+    // Adds "出生地" with the place box, the longitude and zone of a place typed by hand (shown
+    // only for it), and the 子时换日 check.
+    void AddPlaceTo(QBoxLayout* row) const;
 
     // What the boxes hold now.
     BirthInput Input() const;
@@ -37,7 +43,16 @@ class BirthBoxes {
     QComboBox* day;
     QComboBox* hour;
     QComboBox* minute;
+    // Empty (the default: the clock time as it stands), a place of the list or typed (searched
+    // by any part of its name), or kPlaceByLongitude.
+    QComboBox* place;
+    QLineEdit* longitude;  // degrees east, for kPlaceByLongitude
+    QComboBox* zone;       // the system's time zones, Asia/Shanghai first
+    QCheckBox* dayStart;   // 子时换日; each page remembers it in the user's settings
 };
+
+// The place box's item for a place given by longitude and time zone.
+inline constexpr const char* kPlaceByLongitude = "按经度和时区";
 
 // A list that also accepts typed text; typing never adds items to the list.
 QComboBox* NewEditableList(QWidget* parent, const QString& name, const QStringList& items,

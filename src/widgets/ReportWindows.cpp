@@ -44,10 +44,28 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     dateRow->addWidget(NewLabel(page, "出生时间"));
     c.birth->AddDateTo(dateRow);
     dateRow->addStretch(1);
+    auto* placeRow = NewRow(column);
+    c.birth->AddPlaceTo(placeRow);
+    placeRow->addStretch(1);
+    c.notice = new QLabel(page);
+    c.notice->setObjectName(QString::fromUtf8(n.memo) + QStringLiteral("Notice"));
+    c.notice->setWordWrap(true);
+    c.notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    c.notice->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff4d6; color: #5a3b00; border: 1px solid #e0b040; padding: 4px; }"));
+    c.notice->hide();
+    column->addWidget(c.notice);
     c.memo = AsReport(NewMemo(page, n.memo, true));
     c.memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     column->addWidget(c.memo, 1);
     return c;
+}
+
+void ShowBoundaries(QLabel* notice, const std::vector<std::string>& lines) {
+    QStringList shown;
+    for (const std::string& line : lines) shown << QString::fromStdString(line);
+    notice->setText(shown.join(QLatin1Char('\n')));
+    notice->setVisible(!shown.isEmpty());
 }
 
 namespace {

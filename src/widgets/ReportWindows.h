@@ -11,6 +11,7 @@
 #include "widgets/BirthBoxes.h"
 
 class QFileDialog;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,10 +37,15 @@ struct ReportPageControls {
     QPushButton* run = nullptr;
     QPushButton* save = nullptr;
     QPlainTextEdit* memo = nullptr;  // read-only, report font, wrapping at the width
+    QLabel* notice = nullptr;        // over the report: the boundaries its chart hinges on
 };
 
+// Shows the chart's boundaries on the notice, one line each; hides it when there are none.
+void ShowBoundaries(QLabel* notice, const std::vector<std::string>& lines);
+
 // Lays out `page`: surname, given name, sex, the run and save buttons; the birth boxes; the
-// report below.
+// birthplace; the notice (hidden) and the report below. The notice is named after the report
+// ("Memo1Notice").
 ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& names);
 
 // A QFileDialog set up as the reports' save dialog: objectName SaveDialog1, title "保存",

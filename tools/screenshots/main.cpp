@@ -24,6 +24,7 @@
 #include "calendar/TFormHuangdao.h"
 #include "generation/NamingPage.h"
 #include "numerology/TFrmNameMain.h"
+#include "widgets/BirthBoxes.h"
 
 namespace {
 
@@ -114,6 +115,24 @@ int main(int argc, char** argv) {
     window.findChild<QComboBox*>("CBsex5")->setCurrentIndex(1);
     window.findChild<QPushButton*>("RzBitBtn33")->click();
     ok &= Save(&window, QStringLiteral("%1/TabSheet6-names-%2.png").arg(dir, scale));
+
+    // The chart page with a birthplace, whose true solar time lies near an hour's edge: the
+    // notice over the report; then a place abroad typed by longitude and zone.
+    pages->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet2")));
+    window.findChild<QComboBox*>("SYear2")->setEditText(QStringLiteral("1990"));
+    window.findChild<QComboBox*>("SMonth2")->setEditText(QStringLiteral("7"));
+    window.findChild<QComboBox*>("Sday2")->setEditText(QStringLiteral("15"));
+    window.findChild<QComboBox*>("Shour2")->setCurrentIndex(12);
+    window.findChild<QComboBox*>("CBPlace2")->setEditText(QStringLiteral("乌鲁木齐"));
+    window.findChild<QPushButton*>("RzButton2")->click();
+    ok &= Save(&window, QStringLiteral("%1/TabSheet2-place-%2.png").arg(dir, scale));
+    auto* place = window.findChild<QComboBox*>("CBPlace2");
+    place->setCurrentIndex(place->findText(QString::fromUtf8(qinghe::kPlaceByLongitude)));
+    window.findChild<QLineEdit*>("ELongitude2")->setText(QStringLiteral("-0.13"));
+    auto* zone = window.findChild<QComboBox*>("CBZone2");
+    zone->setCurrentIndex(zone->findText(QStringLiteral("Europe/London")));
+    window.findChild<QPushButton*>("RzButton2")->click();
+    ok &= Save(&window, QStringLiteral("%1/TabSheet2-longitude-%2.png").arg(dir, scale));
 
     QWidget* others[] = {new TFormHuangdao(&window), new TFRM_Date(&window),
                          new TFrm_NanNv(&window), new TFrmNameMain(&window)};

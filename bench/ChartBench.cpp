@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "chart/BirthChart.h"
 #include "chart/ChartReport.h"
+#include "chart/Places.h"
 #include "refdata/ReferenceDb.h"
 
 namespace {
@@ -54,5 +55,23 @@ void BirthChart1984PureChart(benchmark::State& state) {
         benchmark::DoNotOptimize(qinghe::BirthChartOf(1984, 6, 1, 12, 0, qinghe::Sex::Male, jie));
 }
 BENCHMARK(BirthChart1984PureChart)->Unit(benchmark::kMicrosecond);
+
+// A report at a birthplace: the place's name read from the table, daylight saving from the
+// time-zone database, the equation of time, the boundaries nearby.
+void ChartReportAtBirthplace(benchmark::State& state) {
+    qinghe::BirthMoment in = bench::SampleBirth("0");
+    in.place = qinghe::BirthPlaceNamed("乌鲁木齐");
+    for (auto _ : state) {
+        const auto lines = qinghe::ChartReportLines("张", "三", in, 2026);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(ChartReportAtBirthplace)->Unit(benchmark::kMillisecond);
+
+void BirthPlaceNamed(benchmark::State& state) {
+    bench::UseBuiltReferenceFiles();
+    for (auto _ : state) benchmark::DoNotOptimize(qinghe::BirthPlaceNamed("乌鲁木齐"));
+}
+BENCHMARK(BirthPlaceNamed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

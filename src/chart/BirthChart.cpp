@@ -135,11 +135,11 @@ std::vector<ChartBoundary> BoundariesNear(const CastingMoments& at, const JieDat
                                           DayStart dayStart) {
     std::vector<ChartBoundary> found;
     const auto add = [&](BoundaryKind kind, int term, Moment edge, Moment birth,
-                         const std::array<GanZhi, 4>& before,
-                         const std::array<GanZhi, 4>& after) {
+                         const std::array<GanZhi, 4>& before, const std::array<GanZhi, 4>& after) {
         if (before == after) return;
-        found.push_back({kind, term, edge, std::chrono::duration_cast<std::chrono::seconds>(birth - edge),
-                         before, after});
+        found.push_back({kind, term, edge,
+                         std::chrono::duration_cast<std::chrono::seconds>(birth - edge), before,
+                         after});
     };
     if (jie.of) {
         for (const std::optional<JieMoments>* year : {&jie.before, &jie.of, &jie.after}) {
@@ -155,8 +155,8 @@ std::vector<ChartBoundary> BoundariesNear(const CastingMoments& at, const JieDat
     }
     // Every hour on the hour within the half hour either side; only the odd hours and midnight
     // can change a pillar, and the comparison keeps those that do.
-    const Moment first = std::chrono::floor<std::chrono::hours>(at.dayHour - kNear) +
-                         std::chrono::hours{1};
+    const Moment first =
+        std::chrono::floor<std::chrono::hours>(at.dayHour - kNear) + std::chrono::hours{1};
     for (Moment edge = first; edge < at.dayHour + kNear; edge += std::chrono::hours{1}) {
         const FourPillars before = PillarsAt(at.jieSide, edge - kJustBefore, jie, dayStart);
         const FourPillars after = PillarsAt(at.jieSide, edge, jie, dayStart);
@@ -183,8 +183,7 @@ JieData JieDataAround(const CastingMoments& at) {
     return JieDataFromTable(DateOf(at.jieSide), HourOf(at.jieSide), MinuteOf(at.jieSide));
 }
 
-BirthChart BirthChartOf(const CastingMoments& at, Sex sex, const JieData& jie,
-                        DayStart dayStart) {
+BirthChart BirthChartOf(const CastingMoments& at, Sex sex, const JieData& jie, DayStart dayStart) {
     const CivilDate date = DateOf(at.jieSide);
     BirthChart c;
     c.BornBeforeJie = jie.beforeJieOfDay;

@@ -43,7 +43,7 @@ struct BirthChart {
     bool Backward = false;          // the luck pillars run backward (逆) rather than forward (顺)
     int LuckStartAge = 0;           // [1, 10]
     std::array<GanZhi, 10> Luck{};  // the luck pillars, the first being the month pillar
-    std::array<std::string, 4> HiddenStems;  // year, month, day, hour
+    std::array<std::string, 4> HiddenStems;        // year, month, day, hour
     std::optional<SolarTimeCorrection> TrueSolar;  // with a birthplace: the corrections applied
     std::vector<ChartBoundary> Boundaries;         // within 30 minutes of the birth, in order
     bool BornAfter23 = false;  // the day and hour pillars come from a moment in 23:00-23:59

@@ -2,11 +2,10 @@
 // only the hour is read, so "子 0" and "子 23" stay two different hours.
 #include "chart/BirthMoment.h"
 
-#include "chart/Places.h"
-
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "calendar/LunarCalendar.h"
+#include "chart/Places.h"
 
 namespace qinghe {
 

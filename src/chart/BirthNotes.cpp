@@ -37,8 +37,8 @@ std::string TrueSolarLine(const SolarTimeCorrection& c, const BirthPlace& place)
                                place.name.empty() ? "" : " ", degrees});
     if (c.daylightSaving.count() != 0)
         line += Concat({" 夏令时", CorrectionText(-c.daylightSaving)});
-    line += Concat({" 经度", CorrectionText(c.longitude), " 均时差",
-                    CorrectionText(c.equationOfTime), "）"});
+    line += Concat(
+        {" 经度", CorrectionText(c.longitude), " 均时差", CorrectionText(c.equationOfTime), "）"});
     // CorrectionText writes whole hours as "1时00分00秒"; the daylight-saving hour reads "-1时".
     if (const std::size_t at = line.find("夏令时-1时00分00秒"); at != std::string::npos)
         line.replace(at, std::string("夏令时-1时00分00秒").size(), "夏令时-1时");
@@ -61,7 +61,8 @@ std::string BoundaryLine(const ChartBoundary& b, bool corrected) {
             break;
         case BoundaryKind::Hour:
         case BoundaryKind::Day:
-            what = b.kind == BoundaryKind::Day ? "换日时刻" : BranchText(b.after[3].Branch) + "时起点";
+            what =
+                b.kind == BoundaryKind::Day ? "换日时刻" : BranchText(b.after[3].Branch) + "时起点";
             when = Concat({corrected ? "真太阳时" : "", TimeText(b.at)});
             break;
     }
@@ -88,9 +89,12 @@ std::vector<std::string> ChartNoteLines(const BirthChart& c, DayStart rule) {
 
 const char* BoundaryKindName(BoundaryKind k) {
     switch (k) {
-        case BoundaryKind::Jie: return "jie";
-        case BoundaryKind::Hour: return "hour";
-        case BoundaryKind::Day: return "day";
+        case BoundaryKind::Jie:
+            return "jie";
+        case BoundaryKind::Hour:
+            return "hour";
+        case BoundaryKind::Day:
+            return "day";
     }
     return "";
 }

@@ -30,7 +30,8 @@ namespace {
 // A name without the ending of its kind: 乌鲁木齐市 and 乌鲁木齐 name the same city.
 std::string Stem(const std::string& name, std::initializer_list<std::string_view> endings) {
     for (const std::string_view e : endings)
-        if (name.size() > e.size() && name.ends_with(e)) return name.substr(0, name.size() - e.size());
+        if (name.size() > e.size() && name.ends_with(e))
+            return name.substr(0, name.size() - e.size());
     return name;
 }
 
@@ -43,7 +44,8 @@ std::string CountyStem(const std::string& county) {
 }
 
 std::string ProvinceStem(const std::string& province) {
-    return Stem(province, {"维吾尔自治区", "壮族自治区", "回族自治区", "自治区", "特别行政区", "省", "市"});
+    return Stem(province,
+                {"维吾尔自治区", "壮族自治区", "回族自治区", "自治区", "特别行政区", "省", "市"});
 }
 
 // Every way of writing a place's name: alone, after its city, after its province.
@@ -82,10 +84,12 @@ std::vector<Place> PlacesNamed(std::string_view nameText) {
 BirthPlace BirthPlaceNamed(std::string_view nameText) {
     const std::string name = Trim(nameText);
     const std::vector<Place> found = PlacesNamed(name);
-    if (found.empty()) throw InputRefused(Concat({"找不到地名“", name, "”，请写省、市或县区的名字。"}));
+    if (found.empty())
+        throw InputRefused(Concat({"找不到地名“", name, "”，请写省、市或县区的名字。"}));
     if (found.size() > 1) {
         std::string names;
-        for (const Place& p : found) names += Concat({names.empty() ? "" : "、", p.province, p.Name()});
+        for (const Place& p : found)
+            names += Concat({names.empty() ? "" : "、", p.province, p.Name()});
         throw InputRefused(Concat({"地名“", name, "”不止一处，请写明是哪一处：", names, "。"}));
     }
     return {found[0].Name(), found[0].longitude, found[0].zone};

@@ -40,7 +40,8 @@ BirthPlace BirthPlaceAt(std::string_view longitudeText, const std::string& zone)
     const std::string text = Trim(longitudeText);
     const std::optional<double> longitude = LongitudeOfText(text);
     if (!longitude)
-        throw InputRefused(Concat({"经度须是-180到180之间的度数（东经为正，西经为负），不是“", text, "”。"}));
+        throw InputRefused(
+            Concat({"经度须是-180到180之间的度数（东经为正，西经为负），不是“", text, "”。"}));
     ZoneOf(zone);
     return {"", *longitude, zone};
 }

@@ -138,31 +138,38 @@ int CurrentYear() {
 }
 
 void BirthOptions::Declare(CLI::App& app) {
-    // The date's parts are read as the page reads its boxes, with the page's messages; here
-    // only its form is checked.
-    app.add_option("--date", date, "the birth date, YEAR-MONTH-DAY (lunar with --lunar)")
-        ->required()
-        ->check(DateForm("YEAR-MONTH-DAY"));
-    app.add_option("--time", time, "the birth time, HH:MM (China Standard Time)")
-        ->required()
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                const std::size_t colon = text.find(':');
-                int hour = -1, minute = -1;
-                if (colon == std::string::npos ||
-                    !Number(std::string_view(text).substr(0, colon), hour) ||
-                    !Number(std::string_view(text).substr(colon + 1), minute) || hour < 0 ||
-                    hour > 23 || minute < 0 || minute > 59)
-                    return "must be HH:MM from 0:00 to 23:59, not " + Quoted(text);
-                return {};
-            },
-            "HH:MM"));
+    DeclareMoment(app, true);
     // Anything but 男 once counted as 女 in the chart: the luck ran the wrong way.
     app.add_option("--sex", sex, "the child's sex")->required()->check(OneOf({"男", "女"}));
-    app.add_flag("--lunar", lunar, "the date is a lunar date (month and day of the lunar year)");
     app.add_option("--now", now, "the year ages are counted to (default: this year)")
         ->check(WholeNumber(kFirstNowYear, kLastNowYear));
     app.add_flag("--json", json, "the figures as one JSON object instead of the report");
+}
+
+CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
+    // The date's parts are read as the page reads its boxes, with the page's messages; here
+    // only its form is checked.
+    auto* dateOption =
+        app.add_option("--date", date, "the birth date, YEAR-MONTH-DAY (lunar with --lunar)")
+            ->required(required)
+            ->check(DateForm("YEAR-MONTH-DAY"));
+    auto* timeOption =
+        app.add_option("--time", time, "the birth time, HH:MM, as the clocks showed it")
+            ->required(required)
+            ->check(CLI::Validator(
+                [](std::string& text) -> std::string {
+                    const std::size_t colon = text.find(':');
+                    int hour = -1, minute = -1;
+                    if (colon == std::string::npos ||
+                        !Number(std::string_view(text).substr(0, colon), hour) ||
+                        !Number(std::string_view(text).substr(colon + 1), minute) || hour < 0 ||
+                        hour > 23 || minute < 0 || minute > 59)
+                        return "must be HH:MM from 0:00 to 23:59, not " + Quoted(text);
+                    return {};
+                },
+                "HH:MM"));
+    auto* lunarOption = app.add_flag("--lunar", lunar,
+                                     "the date is a lunar date (month and day of the lunar year)");
     auto* placeOption =
         app.add_option("--place", place, "the birthplace: a county, city or province of China")
             ->check(CLI::Validator(
@@ -174,19 +181,32 @@ void BirthOptions::Declare(CLI::App& app) {
         app.add_option("--longitude", longitude, "the birthplace's longitude, degrees east")
             ->check(Degrees())
             ->excludes(placeOption);
-    app.add_option("--tz", zone, "the time zone of the clocks at --longitude (Asia/Shanghai)")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                return IsKnownZone(text)
-                           ? ""
-                           : "must be a time zone of the system's database, such as "
-                             "Asia/Shanghai or Europe/London, not " + Quoted(text);
-            },
-            "ZONE"))
-        ->needs(longitudeOption);
-    app.add_option("--day-starts", dayStarts,
-                   "the hour the day pillar changes: 0 at midnight (default), 23 with the 子 hour")
-        ->check(OneOf({"0", "23"}));
+    auto* zoneOption =
+        app.add_option("--tz", zone, "the time zone of the clocks at --longitude (Asia/Shanghai)")
+            ->check(CLI::Validator(
+                [](std::string& text) -> std::string {
+                    return IsKnownZone(text)
+                               ? ""
+                               : "must be a time zone of the system's database, such as "
+                                 "Asia/Shanghai or Europe/London, not " +
+                                     Quoted(text);
+                },
+                "ZONE"))
+            ->needs(longitudeOption);
+    auto* dayStartOption =
+        app.add_option(
+               "--day-starts", dayStarts,
+               "the hour the day pillar changes: 0 at midnight (default), 23 with the 子 hour")
+            ->check(OneOf({"0", "23"}));
+    if (!required) {
+        // Optional as a whole: the date and time go together, and the rest needs them.
+        dateOption->needs(timeOption);
+        timeOption->needs(dateOption);
+        for (CLI::Option* o :
+             {lunarOption, placeOption, longitudeOption, zoneOption, dayStartOption})
+            o->needs(dateOption);
+    }
+    return dateOption;
 }
 
 BirthInput BirthOptions::Input() const {

@@ -64,6 +64,9 @@ struct BirthOptions {
     std::optional<int> now;
 
     void Declare(CLI::App& app);
+    // Only --date, --time, --lunar, the birthplace and --day-starts, required or (with
+    // `required` false) all optional, the date and time together; returns --date.
+    CLI::Option* DeclareMoment(CLI::App& app, bool required);
     // The boxes a page would hold for these options, with the 子-hour rule and the birthplace.
     BirthInput Input() const;
     // --now, otherwise the current year.

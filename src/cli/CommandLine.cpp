@@ -78,7 +78,9 @@ const std::vector<Command>& Commands() {
         {"generate",
          "generate SURNAME [--sex 男/女] [--form 双字名/单字名] [--mode classic/list/idiom/poetry] "
          "[--combo TEXT] [--fixed CHAR --position 第二字/第三字] [--min-score N] "
-         "[--elements TEXT] [--limit N] [--page N --seed N] [--poem-file F] [--no-filter]",
+         "[--elements TEXT | --date D --time HH:MM [--lunar] [--day-starts 0/23] "
+         "[--place P | --longitude DEG [--tz ZONE]]] [--limit N] [--page N --seed N] "
+         "[--poem-file F] [--no-filter]",
          "generated names, one per line, in the order the window shows them; list and idiom "
          "modes: the rows of one page of the grid, tab-separated",
          true, DeclareGenerate},

@@ -14,6 +14,8 @@
 
 #include "base/Errors.h"
 #include "base/Utf8.h"
+#include "chart/BirthChart.h"
+#include "chart/ElementBalance.h"
 #include "cli/Commands.h"
 #include "generation/ClassicGeneration.h"
 #include "generation/ListGeneration.h"
@@ -31,6 +33,7 @@ struct GenerateValues {
     std::optional<int> minScore, limit;
     int page = 1, seed = 1;
     bool noFilter = false;
+    BirthOptions birth;  // with --date: the favoured elements of the birth's chart
 };
 
 // A surname the generators can use, or the reason it cannot be, refused with exit 1.
@@ -194,8 +197,10 @@ Runner DeclareGenerate(CLI::App& app) {
         ->check(OneOf({"第二字", "第三字"}));
     app.add_option("--min-score", v->minScore, "the lowest score of a combination (default 70)")
         ->check(WholeNumber(0, 100));
+    CLI::Option* dateOption = v->birth.DeclareMoment(app, false);
     app.add_option("--elements", v->elements, "the favoured five elements, such as 木火")
-        ->check(FiveElements());
+        ->check(FiveElements())
+        ->excludes(dateOption);
     app.add_option("--limit", v->limit, "at most this many names (default: all)")
         ->check(WholeNumber(0, INT_MAX));
     app.add_option("--page", v->page, "list and idiom modes: the page of the grid (default 1)")
@@ -227,6 +232,12 @@ Runner DeclareGenerate(CLI::App& app) {
             throw CLI::ValidationError("--mode poetry", "needs --poem-file F");
     });
     return [v] {
+        if (!v->birth.date.empty()) {
+            // As the pages' 五行喜用: the elements the chart of the birth favours.
+            v->birth.sex = v->sex;
+            v->elements =
+                BalanceOf(BirthChartFromTables(ReadBirthMoment(v->birth.Input()))).favoured;
+        }
         if (v->mode == "poetry") return GeneratePoetry(*v);
         if (v->mode == "classic") return GenerateClassic(*v);
         return GenerateList(*v, v->mode == "idiom");

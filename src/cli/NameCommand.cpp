@@ -50,8 +50,7 @@ Runner DeclareName(CLI::App& app) {
     v->birth.Declare(app);
     app.add_flag("--window", v->window, "the analysis window's report instead of the page's");
     return [v] {
-        const BirthMoment moment =
-            ReadNameReportInput(v->surname, v->given, v->birth.Input());
+        const BirthMoment moment = ReadNameReportInput(v->surname, v->given, v->birth.Input());
         if (v->birth.json) {
             std::fputs(NameJson(v->surname, v->given).c_str(), stdout);
             return 0;

@@ -322,10 +322,14 @@ std::string qinghe::FavouredElementsOf(const ElementBoxes (&groups)[2], const Bi
         for (int i = 0; i < 5; ++i)
             if (group.boxes[i]->isChecked()) favoured += kElementNames[i];
     if (!favoured.empty()) return favoured;
+    const BirthInput in = boxes.Input();
     try {
-        return BalanceOf(BirthChartFromTables(ReadBirthMoment(boxes.Input()))).favoured;
-    } catch (const InputRefused&) {
-        // Boxes that give no chart leave the option without elements.
+        return BalanceOf(BirthChartFromTables(ReadBirthMoment(in))).favoured;
+    } catch (const InputRefused& e) {
+        // Boxes that give no chart leave the option without elements; with a birthplace the
+        // user is told, since a place that does not read is easily mistyped.
+        if (!Trim(in.place).empty() || !Trim(in.longitude).empty())
+            ShowError(e, QStringLiteral("五行喜用未能按出生地排盘："));
     } catch (const ConversionError&) {
     } catch (const ReferenceDbError&) {
     }

@@ -2,8 +2,8 @@
 // shows it as plain lines (a rich-text box in appearance only); the save writes those lines.
 #include "numerology/TFrmNameMain.h"
 
-#include <QCheckBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QDate>
 #include <QFileDialog>
 #include <QLabel>

@@ -130,7 +130,8 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
     longitude->setObjectName(names.longitude);
     longitude->setPlaceholderText(QStringLiteral("东经度数"));
     longitude->setMaxLength(12);
-    longitude->setFixedWidth(longitude->fontMetrics().horizontalAdvance(QStringLiteral("-180.0000")) + 16);
+    longitude->setFixedWidth(
+        longitude->fontMetrics().horizontalAdvance(QStringLiteral("-180.0000")) + 16);
     longitude->setToolTip(QStringLiteral("经度：东经为正，西经为负，如 87.6 或 -0.13"));
     dayStart->setObjectName(names.dayStart);
     dayStart->setToolTip(

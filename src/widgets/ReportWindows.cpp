@@ -51,8 +51,9 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     c.notice->setObjectName(QString::fromUtf8(n.memo) + QStringLiteral("Notice"));
     c.notice->setWordWrap(true);
     c.notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    c.notice->setStyleSheet(QStringLiteral(
-        "QLabel { background: #fff4d6; color: #5a3b00; border: 1px solid #e0b040; padding: 4px; }"));
+    c.notice->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff4d6; color: #5a3b00; border: 1px solid #e0b040; "
+                       "padding: 4px; }"));
     c.notice->hide();
     column->addWidget(c.notice);
     c.memo = AsReport(NewMemo(page, n.memo, true));

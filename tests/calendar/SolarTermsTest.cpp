@@ -303,12 +303,12 @@ TEST(EquationOfTime, MeeusExampleAndEveryDayOf2024) {
 // opposite of true solar time less mean time. The table gives the mean over the leap-year
 // cycle; at noon of 2025 every date lies within 30 s of it.
 TEST(EquationOfTime, WithinHalfAMinuteOfAPublishedTable) {
-    constexpr double kSundialMinutes[12] = {8.5,  14.3, 9.7,  0.7,   -3.7,  -0.2,
-                                            5.6,  4.9,  -3.9, -13.6, -15.8, -6.1};
+    constexpr double kSundialMinutes[12] = {8.5, 14.3, 9.7,  0.7,   -3.7,  -0.2,
+                                            5.6, 4.9,  -3.9, -13.6, -15.8, -6.1};
     for (int month = 1; month <= 12; ++month) {
-        const double jd = astro::kUnixEpochJd +
-                          static_cast<double>(DaysFromCivil({2025, month, 13}).time_since_epoch().count()) +
-                          0.5;
+        const double jd =
+            astro::kUnixEpochJd +
+            static_cast<double>(DaysFromCivil({2025, month, 13}).time_since_epoch().count()) + 0.5;
         EXPECT_NEAR(astro::EquationOfTimeSeconds(jd), -60 * kSundialMinutes[month - 1], 30)
             << "2025-" << month << "-13";
     }

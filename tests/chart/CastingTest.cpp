@@ -110,8 +110,8 @@ TEST_F(CastingTest, BoundariesOfEachKind) {
     ASSERT_EQ(c.Boundaries.size(), 1u);
     EXPECT_EQ(c.Boundaries[0].kind, BoundaryKind::Day);
     EXPECT_EQ(MomentText(c.Boundaries[0].at), "2024-02-04 23:00:00");
-    EXPECT_TRUE(BirthChartFromTables(Birth({2024, 2, 5}, 0, 10, {}, DayStart::Hour23))
-                    .Boundaries.empty());
+    EXPECT_TRUE(
+        BirthChartFromTables(Birth({2024, 2, 5}, 0, 10, {}, DayStart::Hour23)).Boundaries.empty());
 }
 
 TEST_F(CastingTest, HalfAnHourAwayIsClear) {

@@ -46,7 +46,8 @@ class BirthplaceTest : public QObject {
         QVERIFY(w.findChild<QLineEdit*>("ELongitude2")->isHidden());
         place->setCurrentIndex(place->findText(QString::fromUtf8(qinghe::kPlaceByLongitude)));
         QVERIFY(!w.findChild<QLineEdit*>("ELongitude2")->isHidden());
-        QCOMPARE(w.findChild<QComboBox*>("CBZone2")->currentText(), QStringLiteral("Asia/Shanghai"));
+        QCOMPARE(w.findChild<QComboBox*>("CBZone2")->currentText(),
+                 QStringLiteral("Asia/Shanghai"));
     }
 
     // 乌鲁木齐 at 12:00 in the summer of 1990: 08:44 by the sun, a quarter of an hour before the
@@ -63,7 +64,8 @@ class BirthplaceTest : public QObject {
         QVERIFY(memo[7].startsWith(QStringLiteral("真太阳时：1990年07月15日08点44分（乌鲁木齐市")));
         auto* notice = w.findChild<QLabel*>("Memo1Notice");
         QVERIFY(!notice->isHidden());
-        QVERIFY(notice->text().startsWith(QStringLiteral("提示：出生于巳时起点（真太阳时09点00分）前15分钟")));
+        QVERIFY(notice->text().startsWith(
+            QStringLiteral("提示：出生于巳时起点（真太阳时09点00分）前15分钟")));
         QCOMPARE(w.Chart()->CurrentChart()->HourPillar.Text(), std::string("壬辰"));
 
         // Without the place the report is the clock time's, and nothing is near an edge.
@@ -94,14 +96,23 @@ class BirthplaceTest : public QObject {
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown") << "火星" << "" << "" << "找不到地名“火星”";
-        QTest::newRow("several") << "朝阳区" << "" << "" << "地名“朝阳区”不止一处";
+        QTest::newRow("unknown") << "火星"
+                                 << ""
+                                 << ""
+                                 << "找不到地名“火星”";
+        QTest::newRow("several") << "朝阳区"
+                                 << ""
+                                 << ""
+                                 << "地名“朝阳区”不止一处";
         QTest::newRow("no number") << QString::fromUtf8(qinghe::kPlaceByLongitude) << "东经"
-                                   << "Asia/Shanghai" << "经度须是-180到180之间的度数";
+                                   << "Asia/Shanghai"
+                                   << "经度须是-180到180之间的度数";
         QTest::newRow("past 180") << QString::fromUtf8(qinghe::kPlaceByLongitude) << "181"
-                                  << "Asia/Shanghai" << "经度须是-180到180之间的度数";
+                                  << "Asia/Shanghai"
+                                  << "经度须是-180到180之间的度数";
         QTest::newRow("unknown zone") << QString::fromUtf8(qinghe::kPlaceByLongitude) << "80"
-                                      << "Mars/Olympus" << "时区“Mars/Olympus”不在系统的时区数据里";
+                                      << "Mars/Olympus"
+                                      << "时区“Mars/Olympus”不在系统的时区数据里";
     }
     void RefusalsSayWhy() {
         QFETCH(QString, place);

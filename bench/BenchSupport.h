@@ -21,12 +21,18 @@ inline void UseBuiltReferenceFiles() {
 // A boy born 1984-06-01 at the given minute past 12:00, Gregorian.
 inline qinghe::BirthMoment SampleBirth(const std::string& minute) {
     UseBuiltReferenceFiles();
-    qinghe::BirthInput in;
-    in.year = "1984";
-    in.month = "6";
-    in.day = "1";
-    in.hourText = "午 12";
-    in.minute = minute;
+    // Every member named: assignments of literals here trip GCC 12's false -Wrestrict at -O3.
+    const qinghe::BirthInput in{.sex = qinghe::Sex::Male,
+                                .calendarKind = 0,
+                                .year = "1984",
+                                .month = "6",
+                                .day = "1",
+                                .hourText = "午 12",
+                                .minute = minute,
+                                .dayStart = qinghe::DayStart::Midnight,
+                                .place = {},
+                                .longitude = {},
+                                .zone = {}};
     return qinghe::ReadBirthMoment(in);
 }
 

@@ -106,6 +106,8 @@ const std::vector<Command>& Commands() {
          DeclareChart},
         {"name", kNameSynopsis, "the name report of the name page or window, or JSON", true,
          DeclareName},
+        {"meaning", "meaning NAME…", "per full name, each given character's reading and meaning",
+         true, DeclareMeaning},
     };
     return commands;
 }

@@ -22,5 +22,6 @@ Runner DeclarePlaces(CLI::App& app);
 Runner DeclareGenerate(CLI::App& app);
 Runner DeclareChart(CLI::App& app);
 Runner DeclareName(CLI::App& app);
+Runner DeclareMeaning(CLI::App& app);
 
 }  // namespace qinghe::cli

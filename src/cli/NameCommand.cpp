@@ -11,6 +11,7 @@
 #include "chart/BirthChart.h"
 #include "chart/BirthMoment.h"
 #include "cli/Commands.h"
+#include "numerology/Meanings.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
 
@@ -72,6 +73,31 @@ Runner DeclareName(CLI::App& app) {
         }
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
         return status;
+    };
+}
+
+// qinghe-cli meaning NAME…: each full name, then per given character the character, its
+// reading and its meaning; a blank line between names.
+Runner DeclareMeaning(CLI::App& app) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    app.add_option("NAME", *names, "full names, such as 张浩然 or 欧阳修")
+        ->required()
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return SplitFullName(text) ? ""
+                                           : "must be a full name of two to four characters, "
+                                             "not '" +
+                                                 text + "'";
+            },
+            "NAME"));
+    return [names] {
+        for (std::size_t i = 0; i < names->size(); ++i) {
+            const SplitName name = *SplitFullName((*names)[i]);
+            std::printf("%s%s\n", i == 0 ? "" : "\n", (name.surname + name.given).c_str());
+            for (const std::string& line : NameMeaningLines(name.given))
+                std::printf("%s\n", line.c_str());
+        }
+        return 0;
     };
 }
 

@@ -104,6 +104,9 @@ std::vector<TableDef> BuildSchema() {
           {"d_title", T},
           {"d_nr", T}},
          {{"cd_num"}, {"au_num"}, {"d_num"}}},
+        // The meaning of each character generation offers: sense；寓意…, one to three themes
+        // joined by 、, and why the character reads oddly in a name where it does.
+        {kRedoviv, "meanings", {{"zi", T}, {"meaning", T}, {"themes", T}, {"flag", T}}, {{"zi"}}},
         {kTalBirth, "Noter", {{"Cid", T}, {"Tite", T}, {"content", T}}, {{"Cid"}}},
         // Birthplaces: a county or district, or a city's own row (county empty), with its
         // centre in degrees and the IANA zone of its clocks; rows in the order of the data.

@@ -26,6 +26,9 @@ void FillIdiomTable(BuildDb& db, const NameSources& sources);
 void FillArticleTable(BuildDb& db, const std::string& dataDir);
 // The poem collection (sg of TalBirth.dll), from data/poetry/poems.tsv.
 void FillPoemTable(BuildDb& db, const std::string& dataDir);
+// The meanings of the characters generation offers (meanings of Redoviv.dll), from
+// data/names/meanings.tsv.
+void FillMeaningTable(BuildDb& db, const std::string& dataDir);
 // The birthplaces (places of TalBirth.dll), from data/places/places.tsv.
 void FillPlaceTable(BuildDb& db, const std::string& dataDir);
 // The almanac days (huangdao of TalBirth.dll), from data/almanac/almanac.tsv.xz.

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "numerology/Meanings.h"
 #include "numerology/NameReport.h"
+#include "refdata/ReferenceDb.h"
 
 namespace {
 
@@ -36,5 +38,27 @@ BENCHMARK(NameWindowReport)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// A name's tooltip (target at most 1 ms): the meanings of its two characters and its source
+// line, once the poem collection has been read; and that first reading.
+void NameMeaningTip(benchmark::State& state) {
+    bench::UseBuiltReferenceFiles();
+    benchmark::DoNotOptimize(qinghe::NameMeaningLines("明月"));
+    for (auto _ : state) benchmark::DoNotOptimize(qinghe::NameMeaningLines("思远"));
+}
+BENCHMARK(NameMeaningTip)->Unit(benchmark::kMicrosecond);
+
+void NameSourceFirstUse(benchmark::State& state) {
+    bench::UseBuiltReferenceFiles();
+    const std::string folder = qinghe::ProgramFolder();
+    bool other = false;
+    for (auto _ : state) {
+        // Another name of the folder makes the collection be read again.
+        qinghe::SetProgramFolder((other = !other) ? folder + "./" : folder);
+        benchmark::DoNotOptimize(qinghe::SourceOf("明月"));
+    }
+    qinghe::SetProgramFolder(folder);
+}
+BENCHMARK(NameSourceFirstUse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "generation/TMythread.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ResultLists.h"
 #include "widgets/ShowInfo.h"
@@ -222,6 +223,11 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     connect(m_lists.buttons[0][1], &QPushButton::clicked, this, &NamingPage::RzBitBtn24Click);
     connect(m_lists.buttons[1][0], &QPushButton::clicked, this, &NamingPage::RzBitBtn29Click);
     connect(m_lists.buttons[1][1], &QPushButton::clicked, this, &NamingPage::RzBitBtn30Click);
+    // What each name means, as its tooltip in the memo, the grid and both lists.
+    const qinghe::SurnameOf surname = [this] { return m_surname->text(); };
+    qinghe::AddNameTips(m_memoSuccess, surname);
+    qinghe::AddNameTips(m_grid, surname, 1);
+    for (QListWidget* list : m_lists.lists) qinghe::AddNameTips(list, surname);
     for (QListWidget* list : m_lists.lists)
         connect(list, &QListWidget::itemDoubleClicked, this, &NamingPage::ListBox1DblClick);
 

@@ -21,6 +21,7 @@
 #include "generation/PoetryGeneration.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ProgramSettings.h"
 #include "widgets/ResultLists.h"
@@ -167,6 +168,8 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     connect(m_lists.lists[0], &QListWidget::itemDoubleClicked, this, &PoetryPage::ListBox3DblClick);
     connect(m_lists.lists[1], &QListWidget::itemDoubleClicked, this, &PoetryPage::ListBox4DblClick);
 
+    for (QListWidget* list : m_lists.lists)
+        qinghe::AddNameTips(list, [this] { return m_surname->text(); });
     m_lists.tabs->setCurrentIndex(0);
     m_poemTabs->setCurrentIndex(0);
 }

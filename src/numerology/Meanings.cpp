@@ -55,7 +55,8 @@ SentenceIndex ReadSentences() {
         index.poems.push_back({q.AsText(0), q.AsText(1), q.AsText(2)});
         std::string text = q.AsText(3);
         // The lines are joined by the two characters \n.
-        for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+        for (std::size_t at; (at = text.find("\\n")) != std::string::npos;)
+            text.replace(at, 2, "\n");
         Sentence current{index.poems.size() - 1, {}};
         const auto close = [&] {
             if (current.chars.empty()) return;
@@ -170,7 +171,8 @@ std::optional<NameSource> SourceOf(std::string_view given) {
     for (const std::string& c : s.chars)
         line += c == chars[0] || c == chars[1] ? Concat({"「", c, "」"}) : c;
     // Without the sentence's closing mark, as a quotation.
-    if (!s.chars.empty() && EndsSentence(s.chars.back())) line.resize(line.size() - s.chars.back().size());
+    if (!s.chars.empty() && EndsSentence(s.chars.back()))
+        line.resize(line.size() - s.chars.back().size());
     const Poem& p = index.poems[s.poem];
     return NameSource{line, p.title, p.author, p.dynasty};
 }
@@ -199,7 +201,8 @@ std::optional<SplitName> SplitFullName(std::string_view fullName) {
         (chars.size() == 3 && std::find(kCompoundSurnames.begin(), kCompoundSurnames.end(),
                                         firstTwo) != kCompoundSurnames.end());
     SplitName s;
-    for (std::size_t i = 0; i < chars.size(); ++i) (i < (compound ? 2u : 1u) ? s.surname : s.given) += chars[i];
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        (i < (compound ? 2u : 1u) ? s.surname : s.given) += chars[i];
     return s;
 }
 

@@ -4,6 +4,8 @@
 #include "numerology/NameAnalysisPage.h"
 
 #include <QDate>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "chart/BirthNotes.h"
 #include "numerology/NameReport.h"
 #include "numerology/TFrmNameMain.h"
+#include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ShowInfo.h"
 
@@ -26,6 +29,9 @@ NameAnalysisPage::NameAnalysisPage(qinghe::PageHost& host)
            qinghe::BirthBoxNames{"CBsex3", "ComDate3", "SYear3", "SMonth3", "Sday3", "Shour3",
                                  "CBFen3", "CBPlace3", "ELongitude3", "CBZone3", "CKZiShift3"},
            "ButtonName", "详细分析", "BitBtnsave", "RzMemo1"})) {
+    // What the name means, in a block under the report.
+    m_meaning = qinghe::NewNameMeaningBlock(this, QStringLiteral("RzMemo1Meaning"));
+    layout()->addWidget(m_meaning);
     connect(m_controls.run, &QPushButton::clicked, this, &NameAnalysisPage::ButtonNameClick);
     connect(m_controls.save, &QPushButton::clicked, this, &NameAnalysisPage::BitBtnsaveClick);
 }
@@ -45,6 +51,7 @@ void NameAnalysisPage::ButtonNameClick() {
     };
     if (!qinghe::WriteNameReportLines(write, lines, error)) return;
     qinghe::ShowBoundaries(m_controls.notice, boundaries);
+    qinghe::ShowNameMeaning(m_meaning, qinghe::Trim(given));
     QStringList text;
     for (const std::string& line : lines) text << QString::fromStdString(line);
     QPlainTextEdit* memo = m_controls.memo;

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 #include "widgets/ReportWindows.h"
 
 namespace qinghe {
@@ -25,4 +27,5 @@ class NameAnalysisPage : public QWidget {
   private:
     qinghe::PageHost& m_host;
     qinghe::ReportPageControls m_controls;  // Xing3, NameB3, the boxes, RzMemo1
+    QLabel* m_meaning = nullptr;            // RzMemo1Meaning: what the name means
 };

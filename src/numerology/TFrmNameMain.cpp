@@ -16,6 +16,7 @@
 #include "chart/BirthChart.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/NameTips.h"
 #include "widgets/ReportWindows.h"
 #include "widgets/ShowInfo.h"
 
@@ -81,6 +82,8 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     column->addWidget(m_memo, 1);
+    m_meaning = qinghe::NewNameMeaningBlock(this, QStringLiteral("RzMemo1Meaning"));
+    column->addWidget(m_meaning);
 }
 
 TFrmNameMain::~TFrmNameMain() = default;
@@ -135,6 +138,7 @@ void TFrmNameMain::RzButton1Click() {
     m_memo->setPlainText(text.join(QLatin1Char('\n')));
     m_memo->verticalScrollBar()->setValue(0);
     m_memo->horizontalScrollBar()->setValue(0);
+    qinghe::ShowNameMeaning(m_meaning, qinghe::Trim(given));
     if (!error.isEmpty()) qinghe::ShowInfo(error);
 }
 

@@ -17,6 +17,7 @@
 
 class QFileDialog;
 class QLineEdit;
+class QLabel;
 class QTextEdit;
 
 class TFrmNameMain : public QDialog {
@@ -50,6 +51,7 @@ class TFrmNameMain : public QDialog {
     QLineEdit* m_surname = nullptr;               // NameA
     QLineEdit* m_given = nullptr;                 // NameB
     QTextEdit* m_memo = nullptr;
+    QLabel* m_meaning = nullptr;  // RzMemo1Meaning: what the name means
     QPointer<QFileDialog> m_saveDialog;
     QString m_lastFullName;  // surname + given name of the last analysis
     bool m_shown = false;

@@ -74,13 +74,15 @@ TEST_F(MeaningsTest, SourcesOfAWholeGeneratedList) {
     PoetrySettings settings;
     settings.surname = "李";
     settings.boy = false;
-    settings.text = "床前明月光，疑是地上霜。举头望明月，低头思故乡。"
-                    "春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。"
-                    "海上生明月，天涯共此时。情人怨遥夜，竟夕起相思。";
+    settings.text =
+        "床前明月光，疑是地上霜。举头望明月，低头思故乡。"
+        "春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。"
+        "海上生明月，天涯共此时。情人怨遥夜，竟夕起相思。";
     std::vector<std::string> given;
     std::atomic<bool> keepGoing{true};
-    RunPoetryGeneration(settings, keepGoing,
-                        [&](const GeneratedName& n) { given.push_back(n.name.substr(std::string("李").size())); });
+    RunPoetryGeneration(settings, keepGoing, [&](const GeneratedName& n) {
+        given.push_back(n.name.substr(std::string("李").size()));
+    });
     ASSERT_GE(given.size(), 5u);
     int found = 0;
     for (const std::string& g : given) {

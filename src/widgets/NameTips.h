@@ -1,0 +1,37 @@
+// What a generated name means, as its tooltip wherever it stands: in a list, a grid or a memo
+// of names. The tip is looked up when the mouse rests on the name, never while names are made:
+// each given character's reading and meaning, then the line of the poem collection it comes
+// from, then any tip the entry had already.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QAbstractItemView;
+class QLabel;
+class QTextEdit;
+class QWidget;
+
+namespace qinghe {
+
+// The surname the names of a page were made for, so that a name splits where the page put it.
+using SurnameOf = std::function<QString()>;
+
+// Tips on the entries of a list or the rows of a grid, whose name stands in `nameColumn`
+// ("张嘉禾(85分)", the score after the name left out).
+void AddNameTips(QAbstractItemView* view, SurnameOf surname, int nameColumn = 0);
+// Tips on the names of a memo, written one after another with blanks between them.
+void AddNameTips(QTextEdit* memo, SurnameOf surname);
+
+// The tip of a full name: the meaning lines of its given name and the source line; empty when
+// nothing is known (or the reference files cannot be read).
+QString NameTipText(const QString& fullName, const QString& surname);
+
+// The block under a name report that says what the name means: hidden until ShowNameMeaning.
+QLabel* NewNameMeaningBlock(QWidget* parent, const QString& name);
+// Shows the meaning lines and source line of a given name on the block, as qinghe-cli meaning
+// prints them; hides it when nothing is known.
+void ShowNameMeaning(QLabel* block, const std::string& given);
+
+}  // namespace qinghe

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "base/Errors.h"
 #include "base/Utf8.h"
@@ -216,6 +219,24 @@ BirthInput BirthOptions::Input() const {
     input.longitude = longitude;
     input.zone = zone;
     return input;
+}
+
+std::string TextFileOf(const std::string& file, const std::string& what) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw InputRefused(Concat({what, " ", file, " 是一个文件夹，请选择文本文件。"}));
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputRefused(Concat({"无法读取", what, " ", file, "。"}));
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    bool utf8 = text.find('\0') == std::string::npos;
+    for (std::size_t i = 0; utf8 && i < text.size();) {
+        const std::size_t at = i;
+        utf8 = DecodeUtf8(text, i) != 0xFFFD || text.compare(at, 3, "\uFFFD") == 0;
+    }
+    if (!utf8) throw InputRefused(Concat({what, " ", file, " 不是 UTF-8 文本。"}));
+    return text;
 }
 
 std::string JsonLine(const nlohmann::ordered_json& value) {

@@ -73,6 +73,11 @@ struct BirthOptions {
     int Year() const { return now.value_or(CurrentYear()); }
 };
 
+// The text of a file given on the command line (`what` names it in messages: "诗词文件"):
+// UTF-8 text, refused with InputRefused when it is a folder, cannot be read, or holds NUL
+// bytes or bytes that are not UTF-8 (a binary file).
+std::string TextFileOf(const std::string& file, const std::string& what);
+
 // One line of JSON; text that is not UTF-8 is written with U+FFFD in its place.
 std::string JsonLine(const nlohmann::ordered_json& value);
 

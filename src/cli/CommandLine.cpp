@@ -108,6 +108,12 @@ const std::vector<Command>& Commands() {
          DeclareName},
         {"meaning", "meaning NAME…", "per full name, each given character's reading and meaning",
          true, DeclareMeaning},
+        {"score",
+         "score FILE --date D --time HH:MM --sex 男/女 [--lunar] [--day-starts 0/23] "
+         "[--place P | --longitude DEG [--tz ZONE]] [--csv]",
+         "the names of a file side by side: reading, strokes, grids, talents, score, elements "
+         "against the birth chart, meaning and source",
+         true, DeclareScore},
     };
     return commands;
 }

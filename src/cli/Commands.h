@@ -23,5 +23,6 @@ Runner DeclareGenerate(CLI::App& app);
 Runner DeclareChart(CLI::App& app);
 Runner DeclareName(CLI::App& app);
 Runner DeclareMeaning(CLI::App& app);
+Runner DeclareScore(CLI::App& app);
 
 }  // namespace qinghe::cli

@@ -95,31 +95,11 @@ int GenerateList(const GenerateValues& v, bool idiom) {
     return 0;
 }
 
-// The text of a poem file: UTF-8 text, refused with a message when it is a folder, cannot be
-// read, or holds NUL bytes or bytes that are not UTF-8 (a binary file).
-std::string PoemFileText(const std::string& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        throw InputRefused("诗词文件 " + file + " 是一个文件夹，请选择文本文件。");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputRefused("无法读取诗词文件 " + file + "。");
-    std::ostringstream read;
-    read << in.rdbuf();
-    const std::string text = read.str();
-    bool utf8 = text.find('\0') == std::string::npos;
-    for (std::size_t i = 0; utf8 && i < text.size();) {
-        const std::size_t at = i;
-        utf8 = DecodeUtf8(text, i) != 0xFFFD || text.compare(at, 3, "\uFFFD") == 0;
-    }
-    if (!utf8) throw InputRefused("诗词文件 " + file + " 不是 UTF-8 文本。");
-    return text;
-}
-
 // Names from the characters of a text, as the poetry page lists them: "李白云(82分)", lowest
 // score first.
 int GeneratePoetry(const GenerateValues& v) {
     PoetrySettings s;
-    s.text = PoemFileText(*v.poemFile);
+    s.text = TextFileOf(*v.poemFile, "诗词文件");
     s.surname = Trim(v.surname);
     if (s.surname.empty()) throw InputRefused("姓不能为空!");
     if (Trim(s.text).empty()) throw InputRefused("没有选择诗词，请查看已选诗词!");

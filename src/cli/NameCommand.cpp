@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/Utf8.h"
 #include "chart/BirthChart.h"
 #include "chart/BirthMoment.h"
+#include "chart/ElementBalance.h"
 #include "cli/Commands.h"
 #include "numerology/Meanings.h"
+#include "numerology/NameComparison.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
 
@@ -97,6 +100,46 @@ Runner DeclareMeaning(CLI::App& app) {
             for (const std::string& line : NameMeaningLines(name.given))
                 std::printf("%s\n", line.c_str());
         }
+        return 0;
+    };
+}
+
+// qinghe-cli score FILE --date … --time … --sex …: the kept names of a file (one full name a
+// line) side by side, as the window's comparison table: tab-separated, or CSV with --csv.
+Runner DeclareScore(CLI::App& app) {
+    struct Values {
+        std::string file;
+        BirthOptions birth;
+        bool csv = false;
+    };
+    auto v = std::make_shared<Values>();
+    app.add_option("FILE", v->file, "a UTF-8 text of full names, one a line")->required();
+    v->birth.DeclareMoment(app, true);
+    app.add_option("--sex", v->birth.sex, "the child's sex")
+        ->required()
+        ->check(OneOf({"男", "女"}));
+    app.add_flag("--csv", v->csv, "CSV for a spreadsheet instead of tab-separated lines");
+    return [v] {
+        const std::string text = TextFileOf(v->file, "名字文件");
+        const std::string favoured =
+            BalanceOf(BirthChartFromTables(ReadBirthMoment(v->birth.Input()))).favoured;
+        std::vector<ComparedName> names;
+        int lineNumber = 0;
+        for (std::size_t from = 0; from < text.size();) {
+            const std::size_t to = std::min(text.find('\n', from), text.size());
+            const std::string line = Trim(std::string_view(text).substr(from, to - from));
+            from = to + 1;
+            ++lineNumber;
+            if (line.empty()) continue;
+            std::optional<ComparedName> n = CompareFullName(line, favoured);
+            if (!n)
+                throw InputRefused(Concat({"名字文件第", std::to_string(lineNumber), "行“", line,
+                                           "”不是两到四个字的姓名。"}));
+            names.push_back(std::move(*n));
+        }
+        if (names.empty()) throw InputRefused("名字文件里没有名字。");
+        const std::string table = v->csv ? ComparisonCsv(names) : ComparisonTsv(names);
+        std::fwrite(table.data(), 1, table.size(), stdout);
         return 0;
     };
 }

@@ -25,9 +25,13 @@ QString NameOfEntry(const QString& entry) {
 // when there is neither, so that the widget does as it would.
 bool ShowTip(QHelpEvent* help, QWidget* over, const QString& name, const SurnameOf& surname,
              const QString& own) {
-    const QString tip = name.isEmpty() ? QString() : NameTipText(name, surname ? surname() : QString());
+    const QString tip =
+        name.isEmpty() ? QString() : NameTipText(name, surname ? surname() : QString());
     if (tip.isEmpty() && own.isEmpty()) return false;
-    QToolTip::showText(help->globalPos(), own.isEmpty() ? tip : tip.isEmpty() ? own : tip + "\n" + own,
+    QToolTip::showText(help->globalPos(),
+                       own.isEmpty()   ? tip
+                       : tip.isEmpty() ? own
+                                       : tip + "\n" + own,
                        over);
     return true;
 }
@@ -98,7 +102,8 @@ namespace {
 QString MeaningText(const std::string& given) {
     try {
         QStringList lines;
-        for (const std::string& line : NameMeaningLines(given)) lines << QString::fromStdString(line);
+        for (const std::string& line : NameMeaningLines(given))
+            lines << QString::fromStdString(line);
         return lines.join(QLatin1Char('\n'));
     } catch (const ReferenceDbError&) {
         return {};
@@ -112,8 +117,8 @@ QLabel* NewNameMeaningBlock(QWidget* parent, const QString& name) {
     block->setObjectName(name);
     block->setWordWrap(true);
     block->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    block->setStyleSheet(QStringLiteral(
-        "QLabel { background: #f3f8ec; border: 1px solid #b9d3a0; padding: 4px; }"));
+    block->setStyleSheet(
+        QStringLiteral("QLabel { background: #f3f8ec; border: 1px solid #b9d3a0; padding: 4px; }"));
     block->hide();
     return block;
 }

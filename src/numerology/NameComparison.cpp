@@ -1,0 +1,114 @@
+#include "numerology/NameComparison.h"
+
+#include "base/Utf8.h"
+#include "numerology/CharacterLookup.h"
+#include "numerology/Meanings.h"
+#include "numerology/NameNumerology.h"
+
+namespace qinghe {
+
+namespace {
+
+// The first reading of a character ("hào" of "hào、hāo").
+std::string FirstReading(std::string_view c) {
+    const std::string all = PinyinOf(c);
+    return all.substr(0, all.find("、"));
+}
+
+std::string CsvCell(const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+    std::string quoted = "\"";
+    for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::optional<ComparedName> CompareFullName(std::string_view fullName, std::string_view favoured) {
+    const std::optional<SplitName> split = SplitFullName(fullName);
+    if (!split) return std::nullopt;
+    return CompareName(split->surname, split->given, favoured);
+}
+
+ComparedName CompareName(std::string_view surname, std::string_view given,
+                         std::string_view favoured) {
+    ComparedName n;
+    n.surname = Trim(surname);
+    n.given = Trim(given);
+    for (const std::string& c : Utf8Chars(n.surname + n.given)) {
+        n.pinyin += (n.pinyin.empty() ? "" : " ") + FirstReading(c);
+        n.strokes += (n.strokes.empty() ? "" : ",") + std::to_string(StrokeCount(c));
+    }
+    n.grids = ComputeFiveGrids(n.surname, n.given);
+    n.talents = ThreeTalents(n.grids.Heaven, n.grids.Person, n.grids.Earth);
+    n.score = ScoreText(NameScore(n.surname, n.given));
+    std::vector<std::string> meanings;
+    for (const std::string& c : Utf8Chars(n.given)) {
+        const std::string element = CharElement(c);
+        std::optional<bool> fits;
+        if (!favoured.empty())
+            fits = !element.empty() && favoured.find(element) != std::string_view::npos;
+        n.elements.push_back({element, fits});
+        const std::optional<CharacterMeaning> m = MeaningOf(c);
+        meanings.push_back(Concat({c, "：", m ? m->meaning : std::string("（未收释义）")}));
+    }
+    for (const std::string& m : meanings) n.meaning += (n.meaning.empty() ? "" : "　") + m;
+    if (const std::optional<NameSource> s = SourceOf(n.given)) n.source = s->Text();
+    return n;
+}
+
+const std::vector<std::string>& ComparisonColumns() {
+    static const std::vector<std::string> columns = {
+        "名字", "拼音", "笔画", "天格",       "人格",       "地格", "总格",
+        "外格", "三才", "评分", "第一字五行", "第二字五行", "寓意", "出处"};
+    return columns;
+}
+
+std::vector<std::string> ComparisonCells(const ComparedName& n) {
+    std::vector<std::string> cells = {n.surname + n.given,
+                                      n.pinyin,
+                                      n.strokes,
+                                      std::to_string(n.grids.Heaven),
+                                      std::to_string(n.grids.Person),
+                                      std::to_string(n.grids.Earth),
+                                      std::to_string(n.grids.Total),
+                                      std::to_string(n.grids.Outer),
+                                      n.talents,
+                                      n.score};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (i >= n.elements.size()) {
+            cells.emplace_back();
+            continue;
+        }
+        const ComparedName::Element& e = n.elements[i];
+        cells.push_back(e.favoured ? Concat({e.element, " ", *e.favoured ? "合" : "不合"})
+                                   : e.element);
+    }
+    cells.push_back(n.meaning);
+    cells.push_back(n.source);
+    return cells;
+}
+
+std::string ComparisonTsv(const std::vector<ComparedName>& names) {
+    const auto line = [](const std::vector<std::string>& cells) {
+        std::string text;
+        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
+        return text + "\n";
+    };
+    std::string text = line(ComparisonColumns());
+    for (const ComparedName& n : names) text += line(ComparisonCells(n));
+    return text;
+}
+
+std::string ComparisonCsv(const std::vector<ComparedName>& names) {
+    const auto line = [](const std::vector<std::string>& cells) {
+        std::string text;
+        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "," : "") + CsvCell(cells[i]);
+        return text + "\r\n";
+    };
+    std::string text = "\xEF\xBB\xBF" + line(ComparisonColumns());
+    for (const ComparedName& n : names) text += line(ComparisonCells(n));
+    return text;
+}
+
+}  // namespace qinghe

@@ -1,0 +1,88 @@
+// The shortlist side by side on the reference files the build wrote: the figures of each name
+// are the name report's, the elements are judged against the favoured ones, and the table
+// reads as tab-separated lines and as CSV.
+#include <gtest/gtest.h>
+
+#include "chart/BirthMoment.h"
+#include "numerology/NameComparison.h"
+#include "numerology/NameReport.h"
+#include "refdata/TestFixture.h"
+
+namespace qinghe {
+namespace {
+
+class NameComparisonTest : public ::testing::Test {
+  protected:
+    test::ScopedProgramFolder m_folder{QINGHE_BIN_DIR};
+};
+
+BirthMoment Birth() {
+    BirthInput in;
+    in.year = "2024";
+    in.month = "2";
+    in.day = "10";
+    in.hourText = kHourItems[8];
+    in.minute = "30";
+    return ReadBirthMoment(in);
+}
+
+// The line of a report that begins with `head`.
+std::string LineOf(const std::vector<std::string>& lines, const std::string& head) {
+    for (const std::string& line : lines)
+        if (line.starts_with(head)) return line;
+    return {};
+}
+
+TEST_F(NameComparisonTest, TheFiguresAreTheNameReports) {
+    for (const auto& [surname, given] : {std::pair{"张", "浩然"}, std::pair{"欧阳", "明月"},
+                                         std::pair{"李", "一"}, std::pair{"王", "小明"}}) {
+        const ComparedName n = CompareName(surname, given, "");
+        const std::vector<std::string> report = NamePageReportLines(surname, given, Birth(), 2026);
+        const auto grid = [](const char* name, int value) {
+            return name + std::to_string(value) + "(";
+        };
+        const std::string grids = LineOf(report, "五格：");
+        for (const auto& [name, value] :
+             {std::pair{"天格", n.grids.Heaven}, std::pair{"人格", n.grids.Person},
+              std::pair{"地格", n.grids.Earth}, std::pair{"总格", n.grids.Total},
+              std::pair{"外格", n.grids.Outer}})
+            EXPECT_NE(grids.find(grid(name, value)), std::string::npos) << surname << given;
+        EXPECT_EQ(LineOf(report, std::string(surname) + given + "  综合评分："),
+                  std::string(surname) + given + "  综合评分： " + n.score + "分");
+        EXPECT_NE(LineOf(report, "【三才数理分析】").find("三才配置为：" + n.talents),
+                  std::string::npos)
+            << surname << given;
+    }
+}
+
+TEST_F(NameComparisonTest, ElementsAgainstTheFavouredOnes) {
+    const ComparedName n = CompareName("张", "浩然", "水木");
+    EXPECT_EQ(n.pinyin, "zhāng hào rán");
+    EXPECT_EQ(n.strokes, "11,11,12");
+    const std::vector<std::string> cells = ComparisonCells(n);
+    ASSERT_EQ(cells.size(), ComparisonColumns().size());
+    EXPECT_EQ(cells[10], "水 合");
+    EXPECT_EQ(cells[11], "火 不合");
+    EXPECT_EQ(ComparisonCells(CompareName("张", "浩然", ""))[10], "水");
+    EXPECT_EQ(ComparisonCells(CompareName("张", "一", "土"))[11], "");  // one given character
+    EXPECT_TRUE(cells[12].starts_with("浩：水势盛大；"));
+    EXPECT_TRUE(cells[13].ends_with("（温庭筠《送人东游》）"));
+    EXPECT_FALSE(CompareFullName("张", ""));
+    EXPECT_EQ(CompareFullName("欧阳明月", "")->surname, "欧阳");
+}
+
+TEST_F(NameComparisonTest, TabsAndCsv) {
+    ComparedName n = CompareName("张", "浩然", "水");
+    n.meaning = "有,逗号与\"引号\"";  // cells a spreadsheet must read back as they are
+    const std::string tsv = ComparisonTsv({n});
+    EXPECT_TRUE(tsv.starts_with("名字\t拼音\t笔画\t天格"));
+    EXPECT_TRUE(tsv.ends_with("\n"));
+    const std::string csv = ComparisonCsv({n});
+    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF名字,拼音,笔画,"));
+    EXPECT_NE(csv.find("\r\n张浩然,zhāng hào rán,\"11,11,12\","), std::string::npos);
+    EXPECT_NE(csv.find(",\"有,逗号与\"\"引号\"\"\","), std::string::npos);
+    EXPECT_TRUE(csv.ends_with("\r\n"));
+}
+
+}  // namespace
+}  // namespace qinghe

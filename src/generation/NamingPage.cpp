@@ -27,6 +27,7 @@
 #include "generation/TMythread.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ComparisonWindow.h"
 #include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ResultLists.h"
@@ -228,6 +229,7 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     qinghe::AddNameTips(m_memoSuccess, surname);
     qinghe::AddNameTips(m_grid, surname, 1);
     for (QListWidget* list : m_lists.lists) qinghe::AddNameTips(list, surname);
+    qinghe::AddCompareButton(m_lists, "BtnCompare", surname, *m_birth);
     for (QListWidget* list : m_lists.lists)
         connect(list, &QListWidget::itemDoubleClicked, this, &NamingPage::ListBox1DblClick);
 

@@ -21,6 +21,7 @@
 #include "generation/PoetryGeneration.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ComparisonWindow.h"
 #include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ProgramSettings.h"
@@ -168,8 +169,9 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     connect(m_lists.lists[0], &QListWidget::itemDoubleClicked, this, &PoetryPage::ListBox3DblClick);
     connect(m_lists.lists[1], &QListWidget::itemDoubleClicked, this, &PoetryPage::ListBox4DblClick);
 
-    for (QListWidget* list : m_lists.lists)
-        qinghe::AddNameTips(list, [this] { return m_surname->text(); });
+    const qinghe::SurnameOf surname = [this] { return m_surname->text(); };
+    for (QListWidget* list : m_lists.lists) qinghe::AddNameTips(list, surname);
+    qinghe::AddCompareButton(m_lists, "BtnCompare5", surname, *m_birth);
     m_lists.tabs->setCurrentIndex(0);
     m_poemTabs->setCurrentIndex(0);
 }

@@ -3,6 +3,7 @@
 // (scripts/screenshots.sh) at 1× and with QT_SCALE_FACTOR=2.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,6 +134,20 @@ int main(int argc, char** argv) {
     zone->setCurrentIndex(zone->findText(QStringLiteral("Europe/London")));
     window.findChild<QPushButton*>("RzButton2")->click();
     ok &= Save(&window, QStringLiteral("%1/TabSheet2-longitude-%2.png").arg(dir, scale));
+
+    // Five kept names side by side.
+    pages->setCurrentIndex(0);
+    window.findChild<QLineEdit*>("Xing")->setText(QStringLiteral("张"));
+    window.findChild<QListWidget*>("ListBox2")
+        ->addItems({QStringLiteral("张浩然(80分)"), QStringLiteral("张思远(81分)"),
+                    QStringLiteral("张明月(85分)"), QStringLiteral("张子衿(88分)"),
+                    QStringLiteral("张一诺(90分)")});
+    window.findChild<QPushButton*>("BtnCompare")->click();
+    if (auto* compare = window.findChild<QDialog*>(QStringLiteral("TFrmCompare"))) {
+        if (!QTest::qWaitForWindowExposed(compare)) return 1;
+        ok &= Save(compare, QStringLiteral("%1/TFrmCompare-%2.png").arg(dir, scale));
+        compare->close();
+    }
 
     QWidget* others[] = {new TFormHuangdao(&window), new TFRM_Date(&window),
                          new TFrm_NanNv(&window), new TFrmNameMain(&window)};

@@ -1,0 +1,148 @@
+#include "widgets/ComparisonWindow.h"
+
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "base/Errors.h"
+#include "chart/BirthChart.h"
+#include "chart/ElementBalance.h"
+#include "refdata/ReferenceDb.h"
+#include "widgets/BirthBoxes.h"
+#include "widgets/Controls.h"
+#include "widgets/ShowInfo.h"
+
+namespace qinghe {
+
+namespace {
+
+// The columns that hold numbers sort by their value.
+bool IsNumberColumn(std::size_t column) {
+    return column >= 3 && column <= 9;
+}
+
+}  // namespace
+
+ComparisonWindow::ComparisonWindow(QWidget* parent, std::vector<ComparedName> names)
+    : QDialog(parent), m_names(std::move(names)) {
+    setObjectName(QStringLiteral("TFrmCompare"));
+    setWindowTitle(QStringLiteral("比较已选名字"));
+    auto* column = new QVBoxLayout(this);
+    const std::vector<std::string>& headers = ComparisonColumns();
+    m_table = new QTableWidget(static_cast<int>(m_names.size()), static_cast<int>(headers.size()),
+                               this);
+    m_table->setObjectName(QStringLiteral("CompareGrid"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    QStringList labels;
+    for (const std::string& h : headers) labels << QString::fromStdString(h);
+    m_table->setHorizontalHeaderLabels(labels);
+    for (std::size_t r = 0; r < m_names.size(); ++r) {
+        const std::vector<std::string> cells = ComparisonCells(m_names[r]);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem;
+            const QString text = QString::fromStdString(cells[c]);
+            bool number = false;
+            const double value = text.toDouble(&number);
+            if (IsNumberColumn(c) && number)
+                item->setData(Qt::DisplayRole, value);
+            else
+                item->setText(text);
+            if (c >= 12) item->setToolTip(text);  // meaning and source are long
+            m_table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    // The kept list's order first; a click on a column's header sorts by it.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
+    m_table->resizeColumnsToContents();
+    for (int c : {12, 13}) m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), 320));
+    column->addWidget(m_table, 1);
+
+    auto* buttons = new QHBoxLayout;
+    column->addLayout(buttons);
+    buttons->addStretch(1);
+    QPushButton* exportCsv = NewButton(this, "BtnExportCsv", "导出CSV");
+    QPushButton* close = NewButton(this, "BtnCloseCompare", "关闭");
+    buttons->addWidget(exportCsv);
+    buttons->addWidget(close);
+    connect(exportCsv, &QPushButton::clicked, this, &ComparisonWindow::ExportClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    resize(1180, 160 + 28 * static_cast<int>(std::min<std::size_t>(m_names.size(), 12)));
+}
+
+void ComparisonWindow::ExportClick() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("导出CSV"), folder + QStringLiteral("/已选名字.csv"),
+        QStringLiteral("CSV 文件 (*.csv)"));
+    if (!file.isEmpty()) ExportTo(file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                                      ? file
+                                      : file + QStringLiteral(".csv"));
+}
+
+bool ComparisonWindow::ExportTo(const QString& file) {
+    const std::string csv = ComparisonCsv(m_names);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
+        !out.commit()) {
+        ShowInfo(QStringLiteral("无法写入 %1：%2").arg(file, out.errorString()));
+        return false;
+    }
+    return true;
+}
+
+std::vector<ComparedName> ComparedEntries(QListWidget* list, const QString& surname,
+                                          const BirthBoxes& birth) {
+    std::string favoured;
+    try {
+        favoured = BalanceOf(BirthChartFromTables(ReadBirthMoment(birth.Input()))).favoured;
+    } catch (const std::runtime_error&) {
+        // Boxes that give no chart give no verdict on the elements.
+    }
+    const std::string family = surname.trimmed().toStdString();
+    std::vector<ComparedName> names;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString entry = list->item(i)->text();
+        const std::string name = entry.left(entry.indexOf(QLatin1Char('('))).trimmed().toStdString();
+        if (!family.empty() && name.size() > family.size() && name.starts_with(family)) {
+            names.push_back(CompareName(family, name.substr(family.size()), favoured));
+        } else if (std::optional<ComparedName> n = CompareFullName(name, favoured)) {
+            names.push_back(std::move(*n));
+        }
+    }
+    return names;
+}
+
+QPushButton* AddCompareButton(const ListTabControls& tabs, const char* name, SurnameOf surname,
+                              const BirthBoxes& birth) {
+    QListWidget* kept = tabs.lists[1];
+    QWidget* page = kept->parentWidget();
+    QPushButton* button = NewButton(page, name, "比较");
+    static_cast<QBoxLayout*>(page->layout())->addWidget(button);
+    QObject::connect(button, &QPushButton::clicked, page, [kept, surname, &birth, page] {
+        if (kept->count() == 0) {
+            ShowInfo(QStringLiteral("已选名字为空，请先添加名字。"));
+            return;
+        }
+        try {
+            auto* window =
+                new ComparisonWindow(page->window(), ComparedEntries(kept, surname(), birth));
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+        } catch (const ReferenceDbError& e) {
+            ShowError(e);
+        }
+    });
+    return button;
+}
+
+}  // namespace qinghe

@@ -1,0 +1,84 @@
+// "比较" under the kept lists of the naming and poetry pages, under the offscreen platform on
+// the reference files the build wrote: the table of the kept names with the figures the core
+// gives (the name report's), sorting by a column, the CSV export, and an empty list refused.
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/TFrmIndex.h"
+#include "chart/BirthChart.h"
+#include "chart/ElementBalance.h"
+#include "generation/NamingPage.h"
+#include "refdata/ReferenceDb.h"
+#include "widgets/ComparisonWindow.h"
+#include "widgets/ShowInfo.h"
+
+class ComparisonTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { qinghe::SetProgramFolder(qinghe::ProgramFolder() + "../bin/"); }
+    void init() {
+        m_shown.clear();
+        qinghe::SetShowInfoHook([this](const QString& t) { m_shown << t; });
+    }
+    void cleanup() { qinghe::SetShowInfoHook({}); }
+
+    void TheKeptNamesSideBySide() {
+        TFrmIndex w;
+        w.findChild<QLineEdit*>("Xing")->setText(QStringLiteral("张"));
+        auto* kept = w.findChild<QListWidget*>("ListBox2");
+        kept->addItems({QStringLiteral("张浩然(80分)"), QStringLiteral("张思远(81分)"),
+                        QStringLiteral("张明月(85分)"), QStringLiteral("张子衿(88分)"),
+                        QStringLiteral("张一诺(90分)")});
+        w.findChild<QPushButton*>("BtnCompare")->click();
+        QVERIFY(m_shown.isEmpty());
+        auto* window = w.findChild<qinghe::ComparisonWindow*>("TFrmCompare");
+        QVERIFY(window);
+        auto* grid = window->findChild<QTableWidget*>("CompareGrid");
+        QCOMPARE(grid->rowCount(), 5);
+        QCOMPARE(grid->columnCount(), static_cast<int>(qinghe::ComparisonColumns().size()));
+
+        // The figures are the core's for the page's birth chart, cell for cell.
+        const std::string favoured =
+            qinghe::BalanceOf(qinghe::BirthChartFromTables(
+                                  qinghe::ReadBirthMoment(w.Naming()->Birth().Input())))
+                .favoured;
+        const std::vector<std::string> cells =
+            qinghe::ComparisonCells(qinghe::CompareName("张", "子衿", favoured));
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            QCOMPARE(grid->item(3, static_cast<int>(c))->text(), QString::fromStdString(cells[c]));
+
+        // Sorting by the score orders the rows by its value.
+        grid->sortByColumn(9, Qt::DescendingOrder);
+        for (int r = 1; r < 5; ++r)
+            QVERIFY(grid->item(r - 1, 9)->data(Qt::DisplayRole).toDouble() >=
+                    grid->item(r, 9)->data(Qt::DisplayRole).toDouble());
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("已选名字.csv"));
+        QVERIFY(window->ExportTo(file));
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().toStdString(), qinghe::ComparisonCsv(window->Names()));
+        QVERIFY(!window->ExportTo(dir.filePath(QStringLiteral("none/x.csv"))));
+        QCOMPARE(m_shown.size(), 1);
+        window->close();
+    }
+
+    void AnEmptyListIsSaid() {
+        TFrmIndex w;
+        w.findChild<QPushButton*>("BtnCompare5")->click();
+        QCOMPARE(m_shown, QStringList{QStringLiteral("已选名字为空，请先添加名字。")});
+        QVERIFY(!w.findChild<qinghe::ComparisonWindow*>("TFrmCompare"));
+    }
+
+  private:
+    QStringList m_shown;
+};
+
+QTEST_MAIN(ComparisonTest)
+#include "ComparisonTest.moc"

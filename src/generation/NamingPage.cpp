@@ -569,7 +569,7 @@ void NamingPage::RzBitBtn24Click() {
     qinghe::KeepEntry(m_lists.lists[0], m_lists.lists[1]);
 }
 void NamingPage::RzBitBtn30Click() {
-    m_lists.lists[1]->clear();
+    qinghe::ClearKeptList(m_lists.lists[1]);
 }
 void NamingPage::BtnFuzhiClick() {
     qinghe::CopyEntries(m_lists.lists[0], m_host.MemoSave());

@@ -322,7 +322,7 @@ void PoetryPage::RzBitBtn37Click() {
     qinghe::CopyEntries(m_lists.lists[1], m_host.MemoSave());
 }
 void PoetryPage::RzBitBtn38Click() {
-    m_lists.lists[1]->clear();
+    qinghe::ClearKeptList(m_lists.lists[1]);
 }
 
 void PoetryPage::AnalyseEntry(QListWidget* list) {

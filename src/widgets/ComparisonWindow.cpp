@@ -35,8 +35,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, std::vector<ComparedName> na
     setWindowTitle(QStringLiteral("比较已选名字"));
     auto* column = new QVBoxLayout(this);
     const std::vector<std::string>& headers = ComparisonColumns();
-    m_table = new QTableWidget(static_cast<int>(m_names.size()), static_cast<int>(headers.size()),
-                               this);
+    m_table =
+        new QTableWidget(static_cast<int>(m_names.size()), static_cast<int>(headers.size()), this);
     m_table->setObjectName(QStringLiteral("CompareGrid"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -80,12 +80,13 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, std::vector<ComparedName> na
 
 void ComparisonWindow::ExportClick() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(
-        this, QStringLiteral("导出CSV"), folder + QStringLiteral("/已选名字.csv"),
-        QStringLiteral("CSV 文件 (*.csv)"));
-    if (!file.isEmpty()) ExportTo(file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                                      ? file
-                                      : file + QStringLiteral(".csv"));
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"),
+                                                      folder + QStringLiteral("/已选名字.csv"),
+                                                      QStringLiteral("CSV 文件 (*.csv)"));
+    if (!file.isEmpty())
+        ExportTo(file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                     ? file
+                     : file + QStringLiteral(".csv"));
 }
 
 bool ComparisonWindow::ExportTo(const QString& file) {
@@ -112,7 +113,8 @@ std::vector<ComparedName> ComparedEntries(QListWidget* list, const QString& surn
     std::vector<ComparedName> names;
     for (int i = 0; i < list->count(); ++i) {
         const QString entry = list->item(i)->text();
-        const std::string name = entry.left(entry.indexOf(QLatin1Char('('))).trimmed().toStdString();
+        const std::string name =
+            entry.left(entry.indexOf(QLatin1Char('('))).trimmed().toStdString();
         if (!family.empty() && name.size() > family.size() && name.starts_with(family)) {
             names.push_back(CompareName(family, name.substr(family.size()), favoured));
         } else if (std::optional<ComparedName> n = CompareFullName(name, favoured)) {

@@ -2,7 +2,9 @@
 #include "widgets/ShowInfo.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "refdata/ReferenceDb.h"
 #include "refdata/Schema.h"
@@ -14,7 +16,32 @@ std::function<void(const QString&)>& Hook() {
     static std::function<void(const QString&)> hook;
     return hook;
 }
+std::function<bool(const QString&)>& AskHook() {
+    static std::function<bool(const QString&)> hook;
+    return hook;
+}
 }  // namespace
+
+bool AskYesNo(const QString& question) {
+    if (AskHook()) return AskHook()(question);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("否"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void SetAskHook(std::function<bool(const QString&)> hook) {
+    AskHook() = std::move(hook);
+}
+
+void ClearKeptList(QListWidget* list) {
+    if (list->count() > 3 &&
+        !AskYesNo(QStringLiteral("确定要清空已选的%1个名字吗？").arg(list->count())))
+        return;
+    list->clear();
+}
 
 void ShowInfo(const QString& text, const QString& title) {
     if (Hook()) {

@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 
+class QListWidget;
+
 namespace qinghe {
 
 void ShowInfo(const QString& text, const QString& title = QStringLiteral("提示"));
@@ -15,6 +17,14 @@ void ShowInfo(const QString& text, const QString& title = QStringLiteral("提示
 // start-up check's message, which names the file and says how to get it back (else by the
 // engine's text, which names the file too). `prefix` goes before the text ("起名失败：").
 void ShowError(const std::exception& e, const QString& prefix = {});
+
+// A question with 是 and 否, titled "提示"; true for 是. Tests answer through SetAskHook.
+bool AskYesNo(const QString& question);
+void SetAskHook(std::function<bool(const QString&)> hook);
+
+// Empties a kept list; a list of more than three names only when the user says so
+// ("确定要清空已选的N个名字吗？").
+void ClearKeptList(QListWidget* list);
 
 // Replaces the box by `hook` (which sees the text and returns at once); an empty
 // function restores the box.

@@ -44,8 +44,8 @@ class ComparisonTest : public QObject {
 
         // The figures are the core's for the page's birth chart, cell for cell.
         const std::string favoured =
-            qinghe::BalanceOf(qinghe::BirthChartFromTables(
-                                  qinghe::ReadBirthMoment(w.Naming()->Birth().Input())))
+            qinghe::BalanceOf(
+                qinghe::BirthChartFromTables(qinghe::ReadBirthMoment(w.Naming()->Birth().Input())))
                 .favoured;
         const std::vector<std::string> cells =
             qinghe::ComparisonCells(qinghe::CompareName("张", "子衿", favoured));
@@ -74,6 +74,35 @@ class ComparisonTest : public QObject {
         w.findChild<QPushButton*>("BtnCompare5")->click();
         QCOMPARE(m_shown, QStringList{QStringLiteral("已选名字为空，请先添加名字。")});
         QVERIFY(!w.findChild<qinghe::ComparisonWindow*>("TFrmCompare"));
+    }
+
+    // 清空已选 asks before it empties more than three names, and not before.
+    void ClearingAsksFirst() {
+        TFrmIndex w;
+        QStringList asked;
+        bool answer = false;
+        qinghe::SetAskHook([&](const QString& q) {
+            asked << q;
+            return answer;
+        });
+        for (const auto& [list, clear] :
+             {std::pair{"ListBox2", "RzBitBtn30"}, std::pair{"ListBox4", "RzBitBtn38"}}) {
+            auto* kept = w.findChild<QListWidget*>(list);
+            kept->addItems({"张一", "张二", "张三", "张四"});
+            answer = false;
+            w.findChild<QPushButton*>(clear)->click();
+            QCOMPARE(kept->count(), 4);
+            QCOMPARE(asked.takeLast(), QStringLiteral("确定要清空已选的4个名字吗？"));
+            answer = true;
+            w.findChild<QPushButton*>(clear)->click();
+            QCOMPARE(kept->count(), 0);
+            kept->addItems({"张一", "张二", "张三"});
+            asked.clear();
+            w.findChild<QPushButton*>(clear)->click();
+            QCOMPARE(kept->count(), 0);
+            QVERIFY(asked.isEmpty());
+        }
+        qinghe::SetAskHook({});
     }
 
   private:

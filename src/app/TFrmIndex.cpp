@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -25,6 +26,7 @@
 #include "numerology/NameAnalysisPage.h"
 #include "refdata/Schema.h"
 #include "widgets/Controls.h"
+#include "widgets/PageMemory.h"
 #include "widgets/ProgramFonts.h"
 #include "widgets/ReportWindows.h"
 #include "widgets/SecondaryWindow.h"
@@ -78,10 +80,25 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TFrmIndex::~TFrmIndex() = default;
+TFrmIndex::~TFrmIndex() {
+    // Before the pages go: their boxes and lists change as they are taken down, and the store
+    // already holds what they showed.
+    delete m_memory;
+}
 
 void TFrmIndex::SetProcessEndHook(std::function<void()> hook) {
     ProcessEndHook() = std::move(hook);
+}
+
+void TFrmIndex::KeepBetweenRuns(const std::filesystem::path& store) {
+    delete m_memory;
+    m_memory =
+        new qinghe::PageMemory(this,
+                               {{m_naming, findChild<QListWidget*>(QStringLiteral("ListBox2"))},
+                                {m_poetry, findChild<QListWidget*>(QStringLiteral("ListBox4"))},
+                                {m_nameAnalysis, nullptr},
+                                {m_chart, nullptr}},
+                               findChild<QPlainTextEdit*>(QStringLiteral("MemoYixuan")), store);
 }
 
 void TFrmIndex::BuildMenu() {
@@ -191,6 +208,7 @@ void TFrmIndex::RzBitBtn4Click() {
 void TFrmIndex::QuitSequence() {
     if (m_quitting) return;  // the quit button closes the window, which quits again
     m_quitting = true;
+    if (m_memory != nullptr) m_memory->Save();  // written on every change already
     ADOTem.query.Close();
     ADOFenxi.query.Close();
     ADOFenxi.connectionString.clear();

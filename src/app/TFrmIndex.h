@@ -6,11 +6,16 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "refdata/ReferenceDb.h"
 #include "widgets/PageHost.h"
+
+namespace qinghe {
+class PageMemory;
+}
 
 class AboutPage;
 class ChartPage;
@@ -49,6 +54,10 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     // The quit sequence ends the process at once (std::_Exit). Tests replace that last
     // step by `hook`; an empty function restores it.
     static void SetProcessEndHook(std::function<void()> hook);
+
+    // Restores the kept lists, chosen poems and boxes of the pages from `store` and keeps
+    // them there from now on (the program does this at start; tests choose their own file).
+    void KeepBetweenRuns(const std::filesystem::path& store);
 
     NamingPage* Naming() const { return m_naming; }
     NameAnalysisPage* NameAnalysis() const { return m_nameAnalysis; }
@@ -99,5 +108,6 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     QPointer<TFormHuangdao> m_huangdao;
     QPointer<TFRM_Date> m_calendar;
     bool m_quitting = false;
+    qinghe::PageMemory* m_memory = nullptr;  // with KeepBetweenRuns
     bool m_shown = false;
 };

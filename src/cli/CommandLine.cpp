@@ -109,7 +109,7 @@ const std::vector<Command>& Commands() {
         {"meaning", "meaning NAME…", "per full name, each given character's reading and meaning",
          true, DeclareMeaning},
         {"score",
-         "score FILE --date D --time HH:MM --sex 男/女 [--lunar] [--day-starts 0/23] "
+         "score FILE|--kept --date D --time HH:MM --sex 男/女 [--lunar] [--day-starts 0/23] "
          "[--place P | --longitude DEG [--tz ZONE]] [--csv]",
          "the names of a file side by side: reading, strokes, grids, talents, score, elements "
          "against the birth chart, meaning and source",

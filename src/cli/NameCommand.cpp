@@ -13,6 +13,7 @@
 #include "chart/BirthMoment.h"
 #include "chart/ElementBalance.h"
 #include "cli/Commands.h"
+#include "generation/KeptStore.h"
 #include "numerology/Meanings.h"
 #include "numerology/NameComparison.h"
 #include "numerology/NameReport.h"
@@ -104,23 +105,37 @@ Runner DeclareMeaning(CLI::App& app) {
     };
 }
 
-// qinghe-cli score FILE --date … --time … --sex …: the kept names of a file (one full name a
-// line) side by side, as the window's comparison table: tab-separated, or CSV with --csv.
+// qinghe-cli score FILE|--kept --date … --time … --sex …: the names of a file (one full name a
+// line) or the naming page's kept names side by side, as the window's comparison table:
+// tab-separated, or CSV with --csv.
 Runner DeclareScore(CLI::App& app) {
     struct Values {
         std::string file;
         BirthOptions birth;
-        bool csv = false;
+        bool csv = false, kept = false;
     };
     auto v = std::make_shared<Values>();
-    app.add_option("FILE", v->file, "a UTF-8 text of full names, one a line")->required();
+    CLI::Option* file = app.add_option("FILE", v->file, "a UTF-8 text of full names, one a line");
+    app.add_flag("--kept", v->kept, "the naming page's kept names (已选名字) instead of a file")
+        ->excludes(file);
+    app.parse_complete_callback([&app] {
+        if (app.count("FILE") == 0 && app.count("--kept") == 0)
+            throw CLI::ValidationError("FILE", "is required, or --kept");
+    });
     v->birth.DeclareMoment(app, true);
     app.add_option("--sex", v->birth.sex, "the child's sex")
         ->required()
         ->check(OneOf({"男", "女"}));
     app.add_flag("--csv", v->csv, "CSV for a spreadsheet instead of tab-separated lines");
     return [v] {
-        const std::string text = TextFileOf(v->file, "名字文件");
+        std::string text;
+        if (v->kept) {
+            for (const std::string& name : KeptNamesOfNamingPage(ReadKeptStore(KeptStorePath())))
+                text += name + "\n";
+            if (text.empty()) throw InputRefused("宝宝取名页的已选名字为空。");
+        } else {
+            text = TextFileOf(v->file, "名字文件");
+        }
         const std::string favoured =
             BalanceOf(BirthChartFromTables(ReadBirthMoment(v->birth.Input()))).favoured;
         std::vector<ComparedName> names;

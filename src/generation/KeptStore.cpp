@@ -1,0 +1,108 @@
+#include "generation/KeptStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "base/Utf8.h"
+
+namespace qinghe {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kVersion = 1;
+
+}  // namespace
+
+std::filesystem::path KeptStorePath() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base =
+        config != nullptr && *config == '/' ? std::filesystem::path(config)
+                                            : std::filesystem::path(home ? home : ".") / ".config";
+    return base / "qinghe" / "kept.json";
+}
+
+KeptState ReadKeptStore(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("无法读取 " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    KeptState state;
+    try {
+        const json j = json::parse(text.str());
+        if (!j.is_object() || j.value("version", 0) != kVersion)
+            throw DamagedStore(file.string() + " 不是本程序的存档");
+        for (const auto& [name, page] : j.at("pages").items()) {
+            KeptPage& p = state.pages[name];
+            p.kept = page.at("kept").get<std::vector<std::string>>();
+            p.boxes = page.at("boxes").get<std::map<std::string, std::string>>();
+        }
+        state.poems = j.at("poems").get<std::string>();
+    } catch (const json::exception& e) {
+        throw DamagedStore(file.string() + " 已损坏：" + e.what());
+    }
+    return state;
+}
+
+void WriteKeptStore(const std::filesystem::path& file, const KeptState& state) {
+    json j;
+    j["version"] = kVersion;
+    j["pages"] = json::object();
+    for (const auto& [name, page] : state.pages)
+        j["pages"][name] = {{"kept", page.kept}, {"boxes", page.boxes}};
+    j["poems"] = state.poems;
+    const std::string text = j.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path temporary = file.string() + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("无法写入 " + temporary.string());
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool ok = written == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        std::filesystem::remove(temporary, ec);
+        throw std::runtime_error("无法写入 " + file.string());
+    }
+}
+
+std::filesystem::path SetAsideDamagedStore(const std::filesystem::path& file) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path aside = file.string() + ".damaged-" + stamp;
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = file.string() + ".damaged-" + stamp + "-" + std::to_string(n);
+    std::filesystem::rename(file, aside);
+    return aside;
+}
+
+std::vector<std::string> KeptNamesOfNamingPage(const KeptState& state) {
+    std::vector<std::string> names;
+    if (const auto page = state.pages.find("TabSheet1"); page != state.pages.end())
+        for (const std::string& entry : page->second.kept)
+            names.push_back(Trim(entry.substr(0, entry.find('('))));
+    return names;
+}
+
+}  // namespace qinghe

@@ -13,7 +13,7 @@
 namespace qinghe {
 
 struct KeptPage {
-    std::vector<std::string> kept;              // the kept list's entries, "张浩然(80分)"
+    std::vector<std::string> kept;             // the kept list's entries, "张浩然(80分)"
     std::map<std::string, std::string> boxes;  // objectName -> text or "1"/"0" of a tick
 };
 

@@ -51,6 +51,10 @@ ComparedName CompareName(std::string_view surname, std::string_view given,
         n.elements.push_back({element, fits});
         const std::optional<CharacterMeaning> m = MeaningOf(c);
         meanings.push_back(Concat({c, "：", m ? m->meaning : std::string("（未收释义）")}));
+        std::string themes;
+        if (m)
+            for (const std::string& t : m->themes) themes += (themes.empty() ? "" : "、") + t;
+        n.themes += Concat({meanings.size() == 1 ? "" : "／", themes});
     }
     for (const std::string& m : meanings) n.meaning += (n.meaning.empty() ? "" : "　") + m;
     if (const std::optional<NameSource> s = SourceOf(n.given)) n.source = s->Text();
@@ -59,8 +63,8 @@ ComparedName CompareName(std::string_view surname, std::string_view given,
 
 const std::vector<std::string>& ComparisonColumns() {
     static const std::vector<std::string> columns = {
-        "名字", "拼音", "笔画", "天格",       "人格",       "地格", "总格",
-        "外格", "三才", "评分", "第一字五行", "第二字五行", "寓意", "出处"};
+        "名字", "拼音", "笔画",       "天格",       "人格", "地格", "总格", "外格",
+        "三才", "评分", "第一字五行", "第二字五行", "主题", "寓意", "出处"};
     return columns;
 }
 
@@ -84,6 +88,7 @@ std::vector<std::string> ComparisonCells(const ComparedName& n) {
         cells.push_back(e.favoured ? Concat({e.element, " ", *e.favoured ? "合" : "不合"})
                                    : e.element);
     }
+    cells.push_back(n.themes);
     cells.push_back(n.meaning);
     cells.push_back(n.source);
     return cells;

@@ -27,6 +27,7 @@ struct ComparedName {
         std::optional<bool> favoured;
     };
     std::vector<Element> elements;
+    std::string themes;   // the given characters' themes, "水、志向／品格"
     std::string meaning;  // "浩：水势盛大；……　然：……"
     std::string source;   // the source line's text, or empty
 };
@@ -39,7 +40,7 @@ ComparedName CompareName(std::string_view surname, std::string_view given,
 std::optional<ComparedName> CompareFullName(std::string_view fullName, std::string_view favoured);
 
 // The table's columns and a name's cells in their order: 名字 拼音 笔画 天格 人格 地格 总格
-// 外格 三才 评分 第一字五行 第二字五行 寓意 出处. A character's element reads "木 合" or
+// 外格 三才 评分 第一字五行 第二字五行 主题 寓意 出处. A character's element reads "木 合" or
 // "木 不合" ("木" alone without favoured elements).
 const std::vector<std::string>& ComparisonColumns();
 std::vector<std::string> ComparisonCells(const ComparedName& n);

@@ -55,7 +55,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, std::vector<ComparedName> na
                 item->setData(Qt::DisplayRole, value);
             else
                 item->setText(text);
-            if (c >= 12) item->setToolTip(text);  // meaning and source are long
+            if (c >= 13) item->setToolTip(text);  // meaning and source are long
             m_table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
@@ -63,7 +63,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, std::vector<ComparedName> na
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->resizeColumnsToContents();
-    for (int c : {12, 13}) m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), 320));
+    for (int c : {13, 14}) m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), 320));
     column->addWidget(m_table, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -53,8 +53,9 @@ PageMemory::PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit*
     } catch (const DamagedStore&) {
         try {
             const std::filesystem::path aside = SetAsideDamagedStore(m_store);
-            ShowInfo(QStringLiteral("保存的已选名字和输入已损坏，已改名为 %1 留存，本次从空白开始。")
-                         .arg(QString::fromStdString(aside.string())));
+            ShowInfo(
+                QStringLiteral("保存的已选名字和输入已损坏，已改名为 %1 留存，本次从空白开始。")
+                    .arg(QString::fromStdString(aside.string())));
         } catch (const std::exception& e) {
             ShowInfo(QStringLiteral("保存的已选名字和输入已损坏，且无法改名：%1")
                          .arg(QString::fromUtf8(e.what())));

@@ -21,8 +21,8 @@ namespace qinghe {
 class PageMemory : public QObject {
   public:
     struct Page {
-        QWidget* page;       // its objectName names it in the store
-        QListWidget* kept;   // its kept list (已选名字), or null
+        QWidget* page;      // its objectName names it in the store
+        QListWidget* kept;  // its kept list (已选名字), or null
     };
     PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit* poems,
                std::filesystem::path store);
@@ -42,7 +42,6 @@ class PageMemory : public QObject {
     bool m_restoring = false;
     bool m_neverWrite = false;  // a damaged store that could not be set aside
     bool m_said = false;        // a failed write was reported; said again after a success
-
 };
 
 }  // namespace qinghe

@@ -52,8 +52,8 @@ class KeptBetweenRunsTest : public QObject {
             w.findChild<QComboBox*>("SYear")->setEditText(QStringLiteral("2025"));
             w.findChild<QComboBox*>("CBPlace")->setEditText(QStringLiteral("乌鲁木齐"));
             w.findChild<QCheckBox*>("CBwuxing")->setChecked(true);
-            w.findChild<QListWidget*>("ListBox2")->addItems(
-                {QStringLiteral("欧阳明月(85分)"), QStringLiteral("欧阳子衿(88分)")});
+            w.findChild<QListWidget*>("ListBox2")
+                ->addItems({QStringLiteral("欧阳明月(85分)"), QStringLiteral("欧阳子衿(88分)")});
             w.findChild<QListWidget*>("ListBox4")->addItem(QStringLiteral("欧阳思远(90分)"));
             w.findChild<QPlainTextEdit*>("MemoYixuan")->setPlainText(QStringLiteral("床前明月光"));
             w.findChild<QLineEdit*>("Xing2")->setText(QStringLiteral("李"));
@@ -118,8 +118,8 @@ class KeptBetweenRunsTest : public QObject {
         {
             TFrmIndex w;
             w.KeepBetweenRuns(store.toStdString());
-            w.findChild<QListWidget*>("ListBox2")->addItems(
-                {QStringLiteral("张浩然(80分)"), QStringLiteral("张思远(81分)")});
+            w.findChild<QListWidget*>("ListBox2")
+                ->addItems({QStringLiteral("张浩然(80分)"), QStringLiteral("张思远(81分)")});
         }
         QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -65,8 +65,9 @@ TEST_F(NameComparisonTest, ElementsAgainstTheFavouredOnes) {
     EXPECT_EQ(cells[11], "火 不合");
     EXPECT_EQ(ComparisonCells(CompareName("张", "浩然", ""))[10], "水");
     EXPECT_EQ(ComparisonCells(CompareName("张", "一", "土"))[11], "");  // one given character
-    EXPECT_TRUE(cells[12].starts_with("浩：水势盛大；"));
-    EXPECT_TRUE(cells[13].ends_with("（温庭筠《送人东游》）"));
+    EXPECT_TRUE(cells[12].starts_with("水、志向、品格／")) << cells[12];
+    EXPECT_TRUE(cells[13].starts_with("浩：水势盛大；"));
+    EXPECT_TRUE(cells[14].ends_with("（温庭筠《送人东游》）"));
     EXPECT_FALSE(CompareFullName("张", ""));
     EXPECT_EQ(CompareFullName("欧阳明月", "")->surname, "欧阳");
 }

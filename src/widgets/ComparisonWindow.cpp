@@ -109,18 +109,10 @@ std::vector<ComparedName> ComparedEntries(QListWidget* list, const QString& surn
     } catch (const std::runtime_error&) {
         // Boxes that give no chart give no verdict on the elements.
     }
-    const std::string family = surname.trimmed().toStdString();
     std::vector<ComparedName> names;
-    for (int i = 0; i < list->count(); ++i) {
-        const QString entry = list->item(i)->text();
-        const std::string name =
-            entry.left(entry.indexOf(QLatin1Char('('))).trimmed().toStdString();
-        if (!family.empty() && name.size() > family.size() && name.starts_with(family)) {
-            names.push_back(CompareName(family, name.substr(family.size()), favoured));
-        } else if (std::optional<ComparedName> n = CompareFullName(name, favoured)) {
-            names.push_back(std::move(*n));
-        }
-    }
+    for (int i = 0; i < list->count(); ++i)
+        if (const std::optional<SplitName> split = SplitEntry(list->item(i)->text(), surname))
+            names.push_back(CompareName(split->surname, split->given, favoured));
     return names;
 }
 

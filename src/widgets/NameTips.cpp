@@ -129,18 +129,17 @@ void ShowNameMeaning(QLabel* block, const std::string& given) {
     block->setVisible(!text.isEmpty());
 }
 
-QString NameTipText(const QString& fullName, const QString& surname) {
-    const std::string name = fullName.trimmed().toStdString();
-    std::string given;
+std::optional<SplitName> SplitEntry(const QString& entry, const QString& surname) {
+    const std::string name = NameOfEntry(entry).toStdString();
     const std::string family = surname.trimmed().toStdString();
-    if (!family.empty() && name.size() > family.size() && name.starts_with(family)) {
-        given = name.substr(family.size());
-    } else if (const std::optional<SplitName> split = SplitFullName(name)) {
-        given = split->given;
-    } else {
-        return {};
-    }
-    return MeaningText(given);
+    if (!family.empty() && name.size() > family.size() && name.starts_with(family))
+        return SplitName{family, name.substr(family.size())};
+    return SplitFullName(name);
+}
+
+QString NameTipText(const QString& fullName, const QString& surname) {
+    const std::optional<SplitName> split = SplitEntry(fullName, surname);
+    return split ? MeaningText(split->given) : QString();
 }
 
 }  // namespace qinghe

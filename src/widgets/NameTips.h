@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "numerology/Meanings.h"
 
 class QAbstractItemView;
 class QLabel;
@@ -23,6 +26,11 @@ using SurnameOf = std::function<QString()>;
 void AddNameTips(QAbstractItemView* view, SurnameOf surname, int nameColumn = 0);
 // Tips on the names of a memo, written one after another with blanks between them.
 void AddNameTips(QTextEdit* memo, SurnameOf surname);
+
+// The surname and given name of an entry ("张嘉禾(85分)" or "张嘉禾"): split at the page's
+// surname when the name begins with it, else as SplitFullName splits it; nothing for a name
+// that does not split.
+std::optional<SplitName> SplitEntry(const QString& entry, const QString& surname);
 
 // The tip of a full name: the meaning lines of its given name and the source line; empty when
 // nothing is known (or the reference files cannot be read).

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -28,17 +30,27 @@ std::string ValueOf(QWidget* w) {
     return {};
 }
 
+// Sets a box as the user would, so that the page does what it does for the user: a line
+// edit is left (its exit handlers run), a choice is picked (activated), a tick or an option
+// is clicked. Only what differs from the box's value is set.
 void SetValue(QWidget* w, const std::string& value) {
     const QString text = QString::fromStdString(value);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() == text) return;
         edit->setText(text);
+        QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit, &left);
     } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+        if (box->currentText() == text) return;
         const int at = box->findText(text);
         if (at >= 0) box->setCurrentIndex(at);
         if (box->isEditable()) box->setEditText(text);
+        if (at >= 0) emit box->activated(at);
     } else if (auto* tick = qobject_cast<QAbstractButton*>(w)) {
-        // Of a group of choices only the chosen one is set: the others follow.
-        if (!qobject_cast<QRadioButton*>(w) || value == "1") tick->setChecked(value == "1");
+        // Of a group of options only the chosen one is clicked: the others follow.
+        if (tick->isChecked() != (value == "1") &&
+            (!qobject_cast<QRadioButton*>(w) || value == "1"))
+            tick->click();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +85,36 @@ class KeptBetweenRunsTest : public QObject {
         QCOMPARE(w.findChild<QComboBox*>("SYear2")->currentText(), QStringLiteral("1990"));
         // Nothing is left beside the store but the store.
         QCOMPARE(QDir(dir.filePath("qinghe")).entryList(QDir::Files), QStringList{"kept.json"});
+    }
+
+    // The boxes come back as the user set them, so the page does what it did then: the
+    // surname's stroke combinations are built, list mode shows its grid.
+    void ThePagesFollowWhatComesBack() {
+        QTemporaryDir dir;
+        const std::filesystem::path store = dir.filePath("kept.json").toStdString();
+        QStringList combos;
+        {
+            TFrmIndex w;
+            w.KeepBetweenRuns(store);
+            w.show();
+            auto* surname = w.findChild<QLineEdit*>("Xing");
+            surname->setText(QStringLiteral("欧阳"));
+            QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(surname, &left);
+            w.findChild<QRadioButton*>("RzRadioButton7")->click();
+            auto* code = w.findChild<QComboBox*>("CBCode");
+            for (int i = 0; i < code->count(); ++i) combos << code->itemText(i);
+            QVERIFY(combos.size() > 1);
+        }
+        TFrmIndex w;
+        w.KeepBetweenRuns(store);
+        w.show();
+        QVERIFY(w.findChild<QRadioButton*>("RzRadioButton7")->isChecked());
+        QVERIFY(w.findChild<QWidget*>("RzStringGrid1")->isVisible());
+        auto* code = w.findChild<QComboBox*>("CBCode");
+        QStringList restored;
+        for (int i = 0; i < code->count(); ++i) restored << code->itemText(i);
+        QCOMPARE(restored, combos);
     }
 
     void ADamagedStoreIsSetAsideAndSaid() {

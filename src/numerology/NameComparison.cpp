@@ -36,8 +36,8 @@ ComparedName CompareName(std::string_view surname, std::string_view given,
     n.surname = Trim(surname);
     n.given = Trim(given);
     for (const std::string& c : Utf8Chars(n.surname + n.given)) {
-        n.pinyin += (n.pinyin.empty() ? "" : " ") + FirstReading(c);
-        n.strokes += (n.strokes.empty() ? "" : ",") + std::to_string(StrokeCount(c));
+        n.pinyin.append(n.pinyin.empty() ? "" : " ").append(FirstReading(c));
+        n.strokes.append(n.strokes.empty() ? "" : ",").append(std::to_string(StrokeCount(c)));
     }
     n.grids = ComputeFiveGrids(n.surname, n.given);
     n.talents = ThreeTalents(n.grids.Heaven, n.grids.Person, n.grids.Earth);
@@ -53,10 +53,11 @@ ComparedName CompareName(std::string_view surname, std::string_view given,
         meanings.push_back(Concat({c, "：", m ? m->meaning : std::string("（未收释义）")}));
         std::string themes;
         if (m)
-            for (const std::string& t : m->themes) themes += (themes.empty() ? "" : "、") + t;
+            for (const std::string& t : m->themes)
+                themes.append(themes.empty() ? "" : "、").append(t);
         n.themes += Concat({meanings.size() == 1 ? "" : "／", themes});
     }
-    for (const std::string& m : meanings) n.meaning += (n.meaning.empty() ? "" : "　") + m;
+    for (const std::string& m : meanings) n.meaning.append(n.meaning.empty() ? "" : "　").append(m);
     if (const std::optional<NameSource> s = SourceOf(n.given)) n.source = s->Text();
     return n;
 }
@@ -97,7 +98,7 @@ std::vector<std::string> ComparisonCells(const ComparedName& n) {
 std::string ComparisonTsv(const std::vector<ComparedName>& names) {
     const auto line = [](const std::vector<std::string>& cells) {
         std::string text;
-        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
+        for (std::size_t i = 0; i < cells.size(); ++i) text.append(i ? "\t" : "").append(cells[i]);
         return text + "\n";
     };
     std::string text = line(ComparisonColumns());
@@ -108,10 +109,11 @@ std::string ComparisonTsv(const std::vector<ComparedName>& names) {
 std::string ComparisonCsv(const std::vector<ComparedName>& names) {
     const auto line = [](const std::vector<std::string>& cells) {
         std::string text;
-        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "," : "") + CsvCell(cells[i]);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            text.append(i ? "," : "").append(CsvCell(cells[i]));
         return text + "\r\n";
     };
-    std::string text = "\xEF\xBB\xBF" + line(ComparisonColumns());
+    std::string text = Concat({"\xEF\xBB\xBF", line(ComparisonColumns())});
     for (const ComparedName& n : names) text += line(ComparisonCells(n));
     return text;
 }

@@ -87,19 +87,7 @@ std::string Gb18030Text(const std::vector<std::string>& lines) {
     return out;
 }
 
-void SaveReportLines(const std::string& chosen, const std::vector<std::string>& lines) {
-    const std::string bytes = Gb18030Text(lines);
-    const std::string path = SaveTarget(chosen);
-    // A replaced file keeps its permissions; a new one gets the usual ones.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_t mode = 0666 & ~mask;
-    if (struct stat st{}; ::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) throw ReportSaveError("无法保存 " + chosen + ": 不是普通文件");
-        if (!MarkedWritable(st))
-            throw ReportSaveError("无法保存 " + chosen + ": 文件是只读的，不能替换");
-        mode = st.st_mode & 07777;
-    }
+void WriteWholeFile(const std::string& path, std::string_view bytes, unsigned mode) {
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) throw ReportSaveError("无法保存 " + path + ": " + Reason(errno));
@@ -118,7 +106,7 @@ void SaveReportLines(const std::string& chosen, const std::vector<std::string>& 
         done += static_cast<std::size_t>(n);
     }
     // mkstemp makes the file private.
-    if (::fchmod(fd, mode) != 0) fail(errno);
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) fail(errno);
     if (::fsync(fd) != 0) fail(errno);
     if (::close(fd) != 0) {
         const int error = errno;
@@ -130,6 +118,22 @@ void SaveReportLines(const std::string& chosen, const std::vector<std::string>& 
         ::unlink(temp.c_str());
         throw ReportSaveError("无法保存 " + path + ": " + Reason(error));
     }
+}
+
+void SaveReportLines(const std::string& chosen, const std::vector<std::string>& lines) {
+    const std::string bytes = Gb18030Text(lines);
+    const std::string path = SaveTarget(chosen);
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) throw ReportSaveError("无法保存 " + chosen + ": 不是普通文件");
+        if (!MarkedWritable(st))
+            throw ReportSaveError("无法保存 " + chosen + ": 文件是只读的，不能替换");
+        mode = st.st_mode & 07777;
+    }
+    WriteWholeFile(path, bytes, mode);
 }
 
 }  // namespace qinghe

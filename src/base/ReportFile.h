@@ -26,6 +26,11 @@ std::string ReportFilePath(std::string_view chosen);
 // The lines in GB18030, each ended by CR LF.
 std::string Gb18030Text(const std::vector<std::string>& lines);
 
+// Writes `bytes` to `path` whole or not at all: into a temporary file of the same folder with
+// permissions `mode`, flushed to the disk and renamed over `path`. Throws ReportSaveError
+// ("无法保存 path: reason"); the temporary file is then gone and `path` as it was.
+void WriteWholeFile(const std::string& path, std::string_view bytes, unsigned mode);
+
 // Writes the lines to `path`, replacing a file of that name only when the whole text has been
 // written. A symbolic link is written through: its target is replaced (atomically) and the
 // link stays. A replaced file keeps its permissions; a file whose permissions forbid writing,

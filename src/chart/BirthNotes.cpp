@@ -35,13 +35,11 @@ std::string TrueSolarLine(const SolarTimeCorrection& c, const BirthPlace& place)
                   std::fabs(place.longitude));
     std::string line = Concat({"真太阳时：", MomentLongText(c.trueSolar), "（", place.name,
                                place.name.empty() ? "" : " ", degrees});
+    // Daylight saving is whole hours: "夏令时-1时".
     if (c.daylightSaving.count() != 0)
-        line += Concat({" 夏令时", CorrectionText(-c.daylightSaving)});
+        line += Concat({" 夏令时-", std::to_string(c.daylightSaving.count() / 3600), "时"});
     line += Concat(
         {" 经度", CorrectionText(c.longitude), " 均时差", CorrectionText(c.equationOfTime), "）"});
-    // CorrectionText writes whole hours as "1时00分00秒"; the daylight-saving hour reads "-1时".
-    if (const std::size_t at = line.find("夏令时-1时00分00秒"); at != std::string::npos)
-        line.replace(at, std::string("夏令时-1时00分00秒").size(), "夏令时-1时");
     if (c.clockRepeated) line += "；夏令时结束时此钟点出现两次，按第一次（夏令时）计";
     return line;
 }

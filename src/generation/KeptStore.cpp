@@ -1,8 +1,5 @@
 #include "generation/KeptStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/ReportFile.h"
 #include "base/Utf8.h"
 
 namespace qinghe {
@@ -66,21 +64,7 @@ void WriteKeptStore(const std::filesystem::path& file, const KeptState& state) {
 
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temporary = file.string() + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("无法写入 " + temporary.string());
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool ok = written == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        std::filesystem::remove(temporary, ec);
-        throw std::runtime_error("无法写入 " + file.string());
-    }
+    WriteWholeFile(file.string(), text, 0600);  // the user's own, for no one else to read
 }
 
 std::filesystem::path SetAsideDamagedStore(const std::filesystem::path& file) {

@@ -34,9 +34,8 @@ std::filesystem::path KeptStorePath();
 // that does not read as a store, and std::runtime_error for one that cannot be read.
 KeptState ReadKeptStore(const std::filesystem::path& file);
 
-// Writes `state` to a new file beside `file`, flushed to the disk, then renames it over
-// `file`: a crash leaves the old store or the new one, never half of either. Creates the
-// folder. Throws std::runtime_error with the reason when it cannot.
+// Writes `state` whole or not at all (WriteWholeFile): a crash leaves the old store or the new
+// one, never half of either. Creates the folder. Throws ReportSaveError with the reason.
 void WriteKeptStore(const std::filesystem::path& file, const KeptState& state);
 
 // Renames a damaged store out of the way ("kept.json.damaged-20261213-140501") and returns

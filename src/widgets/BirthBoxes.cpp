@@ -55,10 +55,14 @@ const QStringList& PlaceItems() {
     return items;
 }
 
-QStringList ZoneItems() {
-    QStringList zones{QStringLiteral("Asia/Shanghai")};
-    for (const std::string& z : ZoneNames())
-        if (z != "Asia/Shanghai") zones << QString::fromStdString(z);
+// The system's time zones, Asia/Shanghai first, read once for every page's box.
+const QStringList& ZoneItems() {
+    static const QStringList zones = [] {
+        QStringList list{QStringLiteral("Asia/Shanghai")};
+        for (const std::string& z : ZoneNames())
+            if (z != "Asia/Shanghai") list << QString::fromStdString(z);
+        return list;
+    }();
     return zones;
 }
 

@@ -83,7 +83,9 @@ std::shared_ptr<const NameFilterTables> ReadTables() {
         t->leadOnly.insert(q.AsText(0));
     for (RefQuery q(kRedoviv, "select zi from houzi"); !q.Eof(); q.Next())
         t->trailOnly.insert(q.AsText(0));
-    for (RefQuery q(kRedoviv, "select zi,xb from word where Aflag is null"); !q.Eof(); q.Next()) {
+    // The sexes of every character generation offers, poetry mode's wider set (Aflag 2) too.
+    for (RefQuery q(kRedoviv, "select zi,xb from word where Aflag is null or Aflag = 2"); !q.Eof();
+         q.Next()) {
         const std::optional<Sex> sex = SexOfText(q.AsText(1));
         if (sex == Sex::Male) t->boysOnly.insert(q.AsText(0));
         if (sex == Sex::Female) t->girlsOnly.insert(q.AsText(0));

@@ -4,9 +4,12 @@
 #include "generation/PoetryGeneration.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "base/Utf8.h"
+#include "numerology/NameNumerology.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/SqlText.h"
 
@@ -136,19 +139,93 @@ std::string PoetryQuery(const PoetrySettings& s) {
     return "select mz,zf from (" + select + tail;
 }
 
+namespace {
+
+// A character generation may offer, as table word gives it.
+struct Offered {
+    int strokes = 0;
+    std::string element;
+    bool poetryOnly = false;  // Aflag 2: offered by poetry mode, in a reviewed word only
+};
+
+std::unordered_map<std::string, Offered> OfferedCharacters() {
+    std::unordered_map<std::string, Offered> chars;
+    for (RefQuery q(kRedoviv, "select zi, bh, wuhang, Aflag from word where Aflag is null or "
+                              "Aflag = 2");
+         !q.Eof(); q.Next())
+        chars[q.AsText(0)] = {static_cast<int>(q.AsInteger(1)), q.AsText(2), !q.IsNull(3)};
+    return chars;
+}
+
+// The names made of a reviewed word of the poems (table ciyu) that holds a character only
+// poems offer and stands in the text as it is written, its two characters side by side:
+// 婵娟 of 千里共婵娟. Each suits the sex, has a stroke combination of table zh (its score is
+// the name's) and the favoured elements as the query asks them. Lowest score first, as the
+// query gives its names.
+std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s) {
+    std::vector<GeneratedName> names;
+    const std::vector<std::string> surname = Utf8Chars(s.surname);
+    if (!s.twoCharGiven || surname.empty() || surname.size() > 2) return names;
+    std::unordered_map<std::string, std::string> words;  // the word and the sex it suits
+    for (RefQuery q(kRedoviv, "select ci, xb from ciyu"); !q.Eof(); q.Next())
+        words[q.AsText(0)] = q.AsText(1);
+    const std::unordered_map<std::string, Offered> offered = OfferedCharacters();
+    std::unordered_set<std::string> seen;
+    std::string previous;
+    for (const std::string& c : Utf8Chars(s.text)) {
+        const std::string a = std::exchange(previous, c);
+        const auto word = words.find(a + c);
+        if (word == words.end() || (word->second != "两" && (word->second == "男") != s.boy))
+            continue;
+        const auto ia = offered.find(a), ib = offered.find(c);
+        if (ia == offered.end() || ib == offered.end()) continue;
+        const Offered &x = ia->second, &y = ib->second;
+        if (!x.poetryOnly && !y.poetryOnly) continue;  // the query's own pairs
+        const std::string& e1 = s.elements.e1;
+        const std::string& e2 = s.elements.e2;
+        const bool fits = e1.empty()   ? true
+                          : e2.empty() ? x.element == e1 || y.element == e1
+                                       : (x.element == e1 && y.element == e2) ||
+                                             (x.element == e2 && y.element == e1);
+        if (!fits || !seen.insert(word->first).second) continue;
+        const int score = CombinationScore(surname[0], surname.size() > 1 ? surname[1] : "", a, c);
+        if (score != 0) names.push_back({s.surname + word->first, score});
+    }
+    std::stable_sort(
+        names.begin(), names.end(),
+        [](const GeneratedName& m, const GeneratedName& n) { return m.score < n.score; });
+    return names;
+}
+
+}  // namespace
+
 int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGoing,
                         const std::function<void(const GeneratedName&)>& sink) {
     const auto filter = s.filterNames ? LoadNameFilterTables() : nullptr;
+    const std::vector<GeneratedName> words = PoemWordNames(s);
+    auto word = words.begin();
     int handed = 0;
-    for (RefQuery q(kRedoviv, PoetryQuery(s), &keepGoing); !q.Eof() && keepGoing; q.Next()) {
-        GeneratedName name{Trim(q.AsText("mz")), static_cast<int>(q.AsInteger("zf"))};
-        if (filter && name.name.size() > s.surname.size() &&
-            CheckName(*filter, s.surname, name.name.substr(s.surname.size()), s.boy) !=
-                NameFault::None)
-            continue;
+    // A reviewed word settles its own sex and order; the rest of the filter holds for it too.
+    const auto hand = [&](const GeneratedName& name, bool fromWord) {
+        const NameFault fault =
+            filter && name.name.size() > s.surname.size()
+                ? CheckName(*filter, s.surname, name.name.substr(s.surname.size()), s.boy)
+                : NameFault::None;
+        if (fault != NameFault::None &&
+            !(fromWord && (fault == NameFault::OtherSex || fault == NameFault::LeadLast ||
+                       fault == NameFault::TrailFirst)))
+            return;
         sink(name);
         ++handed;
+    };
+    for (RefQuery q(kRedoviv, PoetryQuery(s), &keepGoing); !q.Eof() && keepGoing; q.Next()) {
+        const GeneratedName name{Trim(q.AsText("mz")), static_cast<int>(q.AsInteger("zf"))};
+        // The poem's words go in among the query's names by score, after those of their score.
+        for (; word != words.end() && word->score < name.score && keepGoing; ++word)
+            hand(*word, true);
+        hand(name, false);
     }
+    for (; word != words.end() && keepGoing; ++word) hand(*word, true);
     return handed;
 }
 

@@ -52,6 +52,8 @@ std::vector<TableDef> BuildSchema() {
         {kRedoviv, "xieyin", {{"py", T}, {"ci", T}}, {}},
         {kRedoviv, "putongci", {{"ci", T}, {"cx", T}, {"cp", I}}, {}},
         {kRedoviv, "houzi", {{"zi", T}}, {}},
+        // The reviewed words of the poems a name of poetry mode may be, and the sex they suit.
+        {kRedoviv, "ciyu", {{"ci", T}, {"xb", T}}, {}},
         // The idiom list of idiom mode, in the order of its file (xh from 1).
         {kRedoviv, "chengyu", {{"xh", I}, {"cy", T}}, {}},
         {kTalFile, "sancai", {{"title", T}, {"djc", I}}, {{"title"}}},

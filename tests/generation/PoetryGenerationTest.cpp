@@ -99,6 +99,47 @@ TEST_F(PoetryTest, PairsNeverRepeatAndComeLowestScoreFirst) {
     EXPECT_EQ(seen.size(), names.size());
 }
 
+// A character only poems offer comes in a reviewed word of the poems, standing in the text as
+// written (千里共婵娟 gives 婵娟 to a girl), never reversed, split by a clause, for the other
+// sex or in a word the reviewers put out (秋风).
+TEST_F(PoetryTest, PoetryCharactersOnlyInTheReviewedWordsOfTheText) {
+    std::set<std::string> poetryOnly, words;
+    for (RefQuery q(kRedoviv, "select zi from word where Aflag = 2"); !q.Eof(); q.Next())
+        poetryOnly.insert(q.AsText(0));
+    for (RefQuery q(kRedoviv, "select ci from ciyu"); !q.Eof(); q.Next()) words.insert(q.AsText(0));
+    EXPECT_TRUE(poetryOnly.count("婵") && words.count("婵娟") && !words.count("秋风"));
+
+    const auto has = [&](const std::string& surname, bool boy, const std::string& text,
+                         const std::string& name) {
+        PoetrySettings s;
+        s.surname = surname;
+        s.boy = boy;
+        s.text = text;
+        for (const GeneratedName& n : Names(s))
+            if (n.name == name) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("李", false, "但愿人长久，千里共婵娟。", "李婵娟"));
+    EXPECT_FALSE(has("李", true, "但愿人长久，千里共婵娟。", "李婵娟"));
+    EXPECT_FALSE(has("李", false, "千里共娟婵", "李娟婵"));
+    EXPECT_FALSE(has("李", false, "千里共婵，娟", "李婵娟"));
+
+    PoetrySettings s;
+    s.surname = "李";
+    s.boy = false;
+    for (int n = 1; n <= 200; ++n) s.text += PoemText(n) + "\n";
+    int fromWords = 0;
+    for (const GeneratedName& n : Names(s)) {
+        const std::vector<std::string> c = Utf8Chars(n.name);
+        ASSERT_EQ(c.size(), 3u) << n.Text();
+        if (!poetryOnly.count(c[1]) && !poetryOnly.count(c[2])) continue;
+        ++fromWords;
+        EXPECT_TRUE(words.count(c[1] + c[2])) << n.Text();
+        EXPECT_NE(s.text.find(c[1] + c[2]), std::string::npos) << n.Text();
+    }
+    EXPECT_GT(fromWords, 0);
+}
+
 // The names of a large selection (the first 200 poems, about 60 KB) are the ones the query
 // gave when it held the whole text: the same names in the same order, recorded as their
 // number and an FNV-1a hash of the list. The text is reduced before it reaches SQL.

@@ -118,16 +118,47 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
             nameChars[r[t.Column("zi")]] = {r[t.Column("sex")], r[t.Column("second")] != "no",
                                             std::stoi(r[t.Column("rank")])};
     }
+    // The poetry set: the characters of name_chars.tsv beyond the pool that neither review
+    // (pool_review.tsv, poetry_review.tsv) put out and the meanings do not flag as odd in a
+    // name. Poetry mode alone offers them (Aflag 2), for in a poem's line they have their
+    // context; their sex is a review's where it gives one, else the list's.
+    std::map<std::string, NameChar> poetryChars;
+    {
+        std::set<std::string> out;
+        std::map<std::string, std::string> reviewedSex;
+        for (const char* file : {"/names/pool_review.tsv", "/names/poetry_review.tsv"}) {
+            const Tsv review = ReadTsv(src.dataDir + file);
+            for (const auto& r : review.rows) {
+                if (r[review.Column("verdict")] == "out") out.insert(r[review.Column("zi")]);
+                if (!r[review.Column("sex")].empty())
+                    reviewedSex[r[review.Column("zi")]] = r[review.Column("sex")];
+            }
+        }
+        const Tsv meanings = ReadTsv(src.dataDir + "/names/meanings.tsv");
+        for (const auto& r : meanings.rows)
+            if (!r[meanings.Column("flag")].empty()) out.insert(r[meanings.Column("zi")]);
+        const Tsv list = ReadTsv(src.dataDir + "/names/name_chars.tsv");
+        for (const auto& r : list.rows) {
+            const std::string& zi = r[list.Column("zi")];
+            if (out.count(zi) || nameChars.count(zi)) continue;
+            const auto sex = reviewedSex.find(zi);
+            poetryChars[zi] = {sex != reviewedSex.end() ? sex->second : r[list.Column("sex")], true,
+                               1000 + std::stoi(r[list.Column("rank")])};
+        }
+    }
     const std::set<char32_t> radicalChars = RadicalCharacters(src.unihanDir + "/CJKRadicals.txt");
 
     // Rows: the name-worthy characters by rank, then every other character by code point.
     std::vector<char32_t> codes;
     for (const auto& [cp, value] : tghz) codes.push_back(cp);
+    const auto rankOf = [&](char32_t cp) {
+        const std::string zi = EncodeUtf8(cp);
+        if (const auto it = nameChars.find(zi); it != nameChars.end()) return it->second.rank;
+        if (const auto it = poetryChars.find(zi); it != poetryChars.end()) return it->second.rank;
+        return 1 << 30;
+    };
     std::sort(codes.begin(), codes.end(), [&](char32_t a, char32_t b) {
-        const auto ia = nameChars.find(EncodeUtf8(a));
-        const auto ib = nameChars.find(EncodeUtf8(b));
-        const int ra = ia == nameChars.end() ? 1 << 30 : ia->second.rank;
-        const int rb = ib == nameChars.end() ? 1 << 30 : ib->second.rank;
+        const int ra = rankOf(a), rb = rankOf(b);
         return ra != rb ? ra < rb : a < b;
     });
 
@@ -192,20 +223,29 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
         if (wuhang.empty()) wuhang = ElementByRadical(radicalOf(ftCode));
         if (wuhang.empty()) wuhang = ElementByInitial(pinyin.front());
 
-        const auto named = nameChars.find(zi);
-        if (named != nameChars.end()) {
+        const NameChar* named = nullptr;
+        bool poetryOnly = false;
+        if (const auto it = nameChars.find(zi); it != nameChars.end()) {
+            named = &it->second;
+        } else if (const auto poetry = poetryChars.find(zi); poetry != poetryChars.end()) {
+            named = &poetry->second;
+            poetryOnly = true;
+        }
+        if (named != nullptr) {
             // Generation admits a character first in a boy's two-character given name by
             // xb '男' or '1' or nan 1, second only by nan 1 (girls: '女', '1', nv 1). So nan
             // and nv mark the characters that also read well second (梓 and 子 lead a name:
             // 子涵, never 涵子), and xb the sexes the character suits.
-            const std::string& sex = named->second.sex;
+            const std::string& sex = named->sex;
             const bool boys = sex == "男" || sex == "两";
             const bool girls = sex == "女" || sex == "两";
-            const int nan = boys && named->second.second;
-            const int nv = girls && named->second.second;
+            const int nan = boys && named->second;
+            const int nv = girls && named->second;
             const std::string xb = sex == "两" ? "1" : sex;
-            insert.Row(id, zi, ft, bh, pinyinText, wuhang, nan, nv, xb, named->second.rank,
-                       nullptr);
+            if (poetryOnly)
+                insert.Row(id, zi, ft, bh, pinyinText, wuhang, nan, nv, xb, named->rank, 2);
+            else
+                insert.Row(id, zi, ft, bh, pinyinText, wuhang, nan, nv, xb, named->rank, nullptr);
             seenNames.insert(zi);
         } else {
             // Present for look-ups, never offered by generation.
@@ -215,6 +255,20 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
     for (const auto& [zi, info] : nameChars)
         if (!seenNames.count(zi))
             throw std::runtime_error("name character " + zi + " is not in the table of 8,105");
+
+    // The words of the poems that both reviewers would give a child (婵娟, 玉宇), with the sex
+    // they suit: a name of poetry mode with a character of the poetry set is one of them.
+    const Tsv words = ReadTsv(src.dataDir + "/names/poem_words.tsv");
+    Inserter insertWord(db, "ciyu", 2);
+    for (const auto& r : words.rows) {
+        if (r[words.Column("verdict")] != "keep") continue;
+        const std::string& word = r[words.Column("word")];
+        for (const std::string& c : Utf8Chars(word))
+            if (!nameChars.count(c) && !poetryChars.count(c))
+                throw std::runtime_error("poem word " + word + " has a character generation "
+                                         "does not offer: " + c);
+        insertWord.Row(word, r[words.Column("sex")]);
+    }
 }
 
 namespace {

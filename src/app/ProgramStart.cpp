@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "widgets/ProgramFonts.h"
+#include "print/ProgramFonts.h"
 
 namespace qinghe {
 

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "base/Utf8.h"
-#include "widgets/ProgramFonts.h"
+#include "print/ProgramFonts.h"
 #include "widgets/SecondaryWindow.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 
 #include "calendar/DateCn.h"
-#include "widgets/ProgramFonts.h"
+#include "print/ProgramFonts.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/Today.h"
 

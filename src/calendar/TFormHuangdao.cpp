@@ -12,9 +12,9 @@
 
 #include "base/Errors.h"
 #include "calendar/Almanac.h"
+#include "print/ProgramFonts.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
-#include "widgets/ProgramFonts.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/ShowInfo.h"
 #include "widgets/Today.h"

@@ -15,11 +15,13 @@
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "chart/BirthNotes.h"
+#include "chart/ChartFigure.h"
 #include "chart/ChartReport.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/Controls.h"
 #include "widgets/PageHost.h"
 #include "widgets/ShowInfo.h"
+#include "widgets/Today.h"
 
 ChartPage::ChartPage(qinghe::PageHost& host)
     : m_host(host),
@@ -34,6 +36,8 @@ ChartPage::ChartPage(qinghe::PageHost& host)
     m_buffer->hide();
     connect(m_controls.run, &QPushButton::clicked, this, &ChartPage::RzButton2Click);
     connect(m_controls.save, &QPushButton::clicked, this, &ChartPage::RzBitBtn8Click);
+    connect(m_controls.pdf, &QPushButton::clicked, this, &ChartPage::RzBitBtn8PdfClick);
+    connect(m_controls.print, &QPushButton::clicked, this, &ChartPage::RzBitBtn8PrintClick);
 }
 
 ChartPage::~ChartPage() = default;
@@ -41,11 +45,13 @@ ChartPage::~ChartPage() = default;
 void ChartPage::RzButton2Click() {
     std::vector<std::string> lines;
     std::optional<qinghe::BirthChart> chart;
+    std::string title;
     try {
         const qinghe::BirthMoment birth = qinghe::ReadBirthMoment(m_controls.birth->Input());
-        chart = qinghe::WriteChartReport(m_controls.surname->text().toStdString(),
-                                         m_controls.givenName->text().toStdString(), birth,
-                                         QDate::currentDate().year(), lines);
+        const std::string surname = m_controls.surname->text().toStdString();
+        const std::string given = m_controls.givenName->text().toStdString();
+        title = qinghe::PrintedReportTitle("八字分析", surname + given, birth);
+        chart = qinghe::WriteChartReport(surname, given, birth, QDate::currentDate().year(), lines);
     } catch (const qinghe::JieTableError& e) {
         qinghe::ShowError(e);  // no chart without its 节 table
     } catch (const qinghe::ReferenceDbError&) {
@@ -60,13 +66,29 @@ void ChartPage::RzButton2Click() {
     m_buffer->setPlainText(QString::fromStdString(all));
     if (!chart) return;
     m_chart = chart;
+    m_paper = {QString::fromStdString(title), qinghe::ChartFigureOf(*chart), lines,
+               qinghe::Today()};
+    m_controls.picture->SetFigure(m_paper.figure);
     qinghe::ShowBoundaries(m_controls.notice, qinghe::BoundaryLines(*chart));
     m_controls.memo->setPlainText(m_buffer->toPlainText());
 }
 
+namespace {
+QString FullName(const qinghe::ReportPageControls& c) {
+    return QString::fromStdString(
+        qinghe::Trim(c.surname->text().toStdString() + c.givenName->text().toStdString()));
+}
+}  // namespace
+
 void ChartPage::RzBitBtn8Click() {
-    const QString fullName = QString::fromStdString(qinghe::Trim(
-        m_controls.surname->text().toStdString() + m_controls.givenName->text().toStdString()));
-    qinghe::SaveReportWithDialog(m_host.SaveDialog1(), fullName,
+    qinghe::SaveReportWithDialog(m_host.SaveDialog1(), FullName(m_controls),
                                  qinghe::TextLines(m_controls.memo->toPlainText()));
+}
+
+void ChartPage::RzBitBtn8PdfClick() {
+    qinghe::ExportPdfWithDialog(this, m_paper, FullName(m_controls));
+}
+
+void ChartPage::RzBitBtn8PrintClick() {
+    qinghe::PrintWithDialog(this, m_paper);
 }

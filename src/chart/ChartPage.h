@@ -1,6 +1,6 @@
-// The chart page "八字分析": surname, given name and birth boxes over the chart report;
-// "分析" writes it, "保存" saves it through the window's save dialog. The page holds the
-// chart of its last report.
+// The chart page "八字分析": surname, given name and birth boxes over the chart picture and
+// the chart report; "分析" writes them, "保存" saves the report through the window's save
+// dialog, "导出PDF" and "打印" put both on paper. The page holds the chart of its last report.
 #pragma once
 
 #include <QWidget>
@@ -25,12 +25,15 @@ class ChartPage : public QWidget {
     const std::optional<qinghe::BirthChart>& CurrentChart() const { return m_chart; }
 
   public slots:
-    void RzButton2Click();  // "分析"
-    void RzBitBtn8Click();  // "保存"
+    void RzButton2Click();       // "分析"
+    void RzBitBtn8Click();       // "保存"
+    void RzBitBtn8PdfClick();    // "导出PDF"
+    void RzBitBtn8PrintClick();  // "打印"
 
   private:
     qinghe::PageHost& m_host;
     qinghe::ReportPageControls m_controls;  // Xing2, NameB2, the boxes, Memo1
     QTextEdit* m_buffer = nullptr;          // REbazi: never seen, the report is assembled in it
     std::optional<qinghe::BirthChart> m_chart;
+    qinghe::ReportDocument m_paper;  // the last report as it goes on paper
 };

@@ -198,6 +198,24 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     return c;
 }
 
+std::string PrintedReportTitle(std::string_view kind, std::string_view fullName,
+                               const BirthMoment& birth) {
+    std::string title = std::string(kind).append("：");
+    const std::string name = Trim(fullName);
+    if (!name.empty()) return title.append(name);
+    const CivilDate g = birth.date;
+    return title.append(std::to_string(g.year))
+        .append("年")
+        .append(TwoDigits(g.month))
+        .append("月")
+        .append(TwoDigits(g.day))
+        .append("日")
+        .append(std::to_string(birth.hour))
+        .append("点")
+        .append(birth.minuteText)
+        .append(birth.sex == Sex::Male ? "分出生（男）" : "分出生（女）");
+}
+
 std::vector<std::string> ChartReportLines(std::string_view surname, std::string_view givenName,
                                           const BirthMoment& birth, int nowYear) {
     std::vector<std::string> lines;

@@ -1,13 +1,15 @@
 // qinghe-cli chart: the chart report of a birth, or the chart as one JSON object. The date is
 // read as the chart page reads its boxes (year-month-day, Gregorian or with --lunar the lunar
 // month and day), the time as the page's hour item and minute text. "Now" for the age line is
-// the clock's year unless --now fixes it.
+// the clock's year unless --now fixes it. With --pdf the report and its chart picture go to an
+// A4 PDF file instead.
 #include <cstdio>
 #include <memory>
 
 #include "chart/BirthChart.h"
 #include "chart/BirthMoment.h"
 #include "chart/BirthNotes.h"
+#include "chart/ChartFigure.h"
 #include "chart/ChartReport.h"
 #include "cli/Commands.h"
 
@@ -61,6 +63,16 @@ Runner DeclareChart(CLI::App& app) {
         const BirthMoment moment = ReadBirthMoment(v->birth.Input());
         if (v->birth.json) {
             std::fputs(ChartJson(BirthChartFromTables(moment), moment).c_str(), stdout);
+            return 0;
+        }
+        if (!v->birth.pdf.empty()) {
+            PdfReport pdf{v->birth.pdf,
+                          PrintedReportTitle("八字分析", v->surname + v->given, moment),
+                          std::nullopt,
+                          {}};
+            pdf.figure = ChartFigureOf(
+                WriteChartReport(v->surname, v->given, moment, v->birth.Year(), pdf.lines));
+            WritePdf(pdf);
             return 0;
         }
         for (const std::string& line :

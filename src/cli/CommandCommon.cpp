@@ -146,7 +146,16 @@ void BirthOptions::Declare(CLI::App& app) {
     app.add_option("--sex", sex, "the child's sex")->required()->check(OneOf({"男", "女"}));
     app.add_option("--now", now, "the year ages are counted to (default: this year)")
         ->check(WholeNumber(kFirstNowYear, kLastNowYear));
-    app.add_flag("--json", json, "the figures as one JSON object instead of the report");
+    auto* jsonOption =
+        app.add_flag("--json", json, "the figures as one JSON object instead of the report");
+    app.add_option("--pdf", pdf, "write the report to FILE as an A4 PDF instead of printing it")
+        ->type_name("FILE")
+        ->excludes(jsonOption)
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return text.empty() ? std::string("must name a file") : std::string();
+            },
+            "FILE"));
 }
 
 CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
@@ -241,6 +250,22 @@ std::string TextFileOf(const std::string& file, const std::string& what) {
 
 std::string JsonLine(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+namespace {
+std::function<void(const PdfReport&)>& PdfWriter() {
+    static std::function<void(const PdfReport&)> writer;
+    return writer;
+}
+}  // namespace
+
+void SetPdfWriter(std::function<void(const PdfReport&)> writer) {
+    PdfWriter() = std::move(writer);
+}
+
+void WritePdf(const PdfReport& report) {
+    if (!PdfWriter()) throw InputRefused("此版本的命令行程序不能写PDF文件");
+    PdfWriter()(report);
 }
 
 }  // namespace qinghe::cli

@@ -1,6 +1,6 @@
 // What the commands share: the usage error, the checks of numbers and choices where they are
-// read, the birth as the pages' boxes hold it (--date, --time, --sex, --lunar, --now, --json),
-// "now" as the clock's year in China, and JSON output.
+// read, the birth as the pages' boxes hold it (--date, --time, --sex, --lunar, --now, --json,
+// --pdf), "now" as the clock's year in China, JSON output and the PDF writer.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/BirthMoment.h"
+#include "chart/ChartFigure.h"
 
 namespace qinghe::cli {
 
@@ -57,9 +58,9 @@ int CurrentYear();
 
 // The birth options the report commands share: --date, --time and --sex (required), --lunar,
 // --now YEAR, --day-starts 0|23, the birthplace (--place NAME, or --longitude DEG [--tz ZONE])
-// and --json.
+// and --json or --pdf FILE.
 struct BirthOptions {
-    std::string date, time, sex, dayStarts = "0", place, longitude, zone = "Asia/Shanghai";
+    std::string date, time, sex, dayStarts = "0", place, longitude, zone = "Asia/Shanghai", pdf;
     bool lunar = false, json = false;
     std::optional<int> now;
 
@@ -72,6 +73,19 @@ struct BirthOptions {
     // --now, otherwise the current year.
     int Year() const { return now.value_or(CurrentYear()); }
 };
+
+// A report the command writes as a PDF file (--pdf) rather than to stdout.
+struct PdfReport {
+    std::string path, title;
+    std::optional<ChartFigure> figure;  // the chart, drawn above the lines
+    std::vector<std::string> lines;
+};
+
+// The program's PDF writer: qinghe-cli sets it at start (it alone links Qt's GUI module); a
+// writer throws ReportSaveError when the file cannot be written.
+void SetPdfWriter(std::function<void(const PdfReport&)> writer);
+// Writes `report` with the program's writer; refuses (InputRefused) when there is none.
+void WritePdf(const PdfReport& report);
 
 // The text of a file given on the command line (`what` names it in messages: "诗词文件"):
 // UTF-8 text, refused with InputRefused when it is a folder, cannot be read, or holds NUL

@@ -2,7 +2,8 @@
 // grids, configuration and score as one JSON object. The birth is read as the name page reads
 // its boxes (year-month-day, Gregorian or with --lunar the lunar month and day; the hour item
 // and minute text of HH:MM). A report cut short by a reference-file error prints the lines
-// written so far and exits 1 with the error.
+// written so far and exits 1 with the error. With --pdf the report and the chart picture of the
+// birth go to an A4 PDF file instead.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include "base/Utf8.h"
 #include "chart/BirthChart.h"
 #include "chart/BirthMoment.h"
+#include "chart/ChartFigure.h"
+#include "chart/ChartReport.h"
 #include "chart/ElementBalance.h"
 #include "cli/Commands.h"
 #include "generation/KeptStore.h"
@@ -74,6 +77,14 @@ Runner DeclareName(CLI::App& app) {
         } catch (const NameReportError& e) {
             std::fprintf(stderr, "report cut short: %s\n", e.what());
             status = 1;
+        }
+        if (!v->birth.pdf.empty()) {
+            // A report cut short is not written: the error says why.
+            if (status == 0)
+                WritePdf({v->birth.pdf,
+                          PrintedReportTitle("姓名分析", v->surname + v->given, moment),
+                          ChartFigureOfBirth(moment), lines});
+            return status;
         }
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
         return status;

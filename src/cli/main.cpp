@@ -6,8 +6,14 @@
 #include <cstring>
 
 #include "cli/CommandLine.h"
+#ifdef QINGHE_PDF_OUTPUT
+#include "cli/PdfOutput.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef QINGHE_PDF_OUTPUT
+    qinghe::cli::SetPdfWriter(qinghe::cli::WritePdfFile);
+#endif
     const int status = qinghe::cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     // Output that could not be written (a full disk, a closed pipe) is a failure, not a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

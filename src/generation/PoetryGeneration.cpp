@@ -4,10 +4,12 @@
 #include "generation/PoetryGeneration.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "base/Sex.h"
 #include "base/Utf8.h"
 #include "numerology/NameNumerology.h"
 #include "refdata/ReferenceDb.h"
@@ -150,8 +152,9 @@ struct Offered {
 
 std::unordered_map<std::string, Offered> OfferedCharacters() {
     std::unordered_map<std::string, Offered> chars;
-    for (RefQuery q(kRedoviv, "select zi, bh, wuhang, Aflag from word where Aflag is null or "
-                              "Aflag = 2");
+    for (RefQuery q(kRedoviv,
+                    "select zi, bh, wuhang, Aflag from word where Aflag is null or "
+                    "Aflag = 2");
          !q.Eof(); q.Next())
         chars[q.AsText(0)] = {static_cast<int>(q.AsInteger(1)), q.AsText(2), !q.IsNull(3)};
     return chars;
@@ -166,16 +169,17 @@ std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s) {
     std::vector<GeneratedName> names;
     const std::vector<std::string> surname = Utf8Chars(s.surname);
     if (!s.twoCharGiven || surname.empty() || surname.size() > 2) return names;
-    std::unordered_map<std::string, std::string> words;  // the word and the sex it suits
+    // The word and the sex it suits (none: both).
+    std::unordered_map<std::string, std::optional<Sex>> words;
     for (RefQuery q(kRedoviv, "select ci, xb from ciyu"); !q.Eof(); q.Next())
-        words[q.AsText(0)] = q.AsText(1);
+        words[q.AsText(0)] = SexOfText(q.AsText(1));
     const std::unordered_map<std::string, Offered> offered = OfferedCharacters();
     std::unordered_set<std::string> seen;
     std::string previous;
     for (const std::string& c : Utf8Chars(s.text)) {
         const std::string a = std::exchange(previous, c);
         const auto word = words.find(a + c);
-        if (word == words.end() || (word->second != "两" && (word->second == "男") != s.boy))
+        if (word == words.end() || (word->second && (*word->second == Sex::Male) != s.boy))
             continue;
         const auto ia = offered.find(a), ib = offered.find(c);
         if (ia == offered.end() || ib == offered.end()) continue;
@@ -213,7 +217,7 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
                 : NameFault::None;
         if (fault != NameFault::None &&
             !(fromWord && (fault == NameFault::OtherSex || fault == NameFault::LeadLast ||
-                       fault == NameFault::TrailFirst)))
+                           fault == NameFault::TrailFirst)))
             return;
         sink(name);
         ++handed;

@@ -15,11 +15,14 @@
 
 #include "base/Utf8.h"
 #include "chart/BirthNotes.h"
+#include "chart/ChartFigure.h"
+#include "chart/ChartReport.h"
 #include "numerology/NameReport.h"
 #include "numerology/TFrmNameMain.h"
 #include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ShowInfo.h"
+#include "widgets/Today.h"
 
 NameAnalysisPage::NameAnalysisPage(qinghe::PageHost& host)
     : m_host(host),
@@ -34,6 +37,8 @@ NameAnalysisPage::NameAnalysisPage(qinghe::PageHost& host)
     layout()->addWidget(m_meaning);
     connect(m_controls.run, &QPushButton::clicked, this, &NameAnalysisPage::ButtonNameClick);
     connect(m_controls.save, &QPushButton::clicked, this, &NameAnalysisPage::BitBtnsaveClick);
+    connect(m_controls.pdf, &QPushButton::clicked, this, &NameAnalysisPage::BitBtnsavePdfClick);
+    connect(m_controls.print, &QPushButton::clicked, this, &NameAnalysisPage::BitBtnsavePrintClick);
 }
 
 NameAnalysisPage::~NameAnalysisPage() = default;
@@ -43,13 +48,21 @@ void NameAnalysisPage::ButtonNameClick() {
     const std::string given = m_controls.givenName->text().toStdString();
     std::vector<std::string> lines, boundaries;
     QString error;
+    qinghe::ReportDocument paper;
     const auto write = [&](std::vector<std::string>& out) {
         const qinghe::BirthMoment birth =
             qinghe::ReadNameReportInput(surname, given, m_controls.birth->Input());
+        paper.title =
+            QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname + given, birth));
+        paper.figure = qinghe::ChartFigureOfBirth(birth);
         boundaries = qinghe::BoundaryLines(
             qinghe::WriteNamePageReport(surname, given, birth, QDate::currentDate().year(), out));
     };
     if (!qinghe::WriteNameReportLines(write, lines, error)) return;
+    paper.lines = lines;
+    paper.made = qinghe::Today();
+    m_paper = std::move(paper);
+    m_controls.picture->SetFigure(m_paper.figure);
     qinghe::ShowBoundaries(m_controls.notice, boundaries);
     qinghe::ShowNameMeaning(m_meaning, qinghe::Trim(given));
     QStringList text;
@@ -61,10 +74,20 @@ void NameAnalysisPage::ButtonNameClick() {
     if (!error.isEmpty()) qinghe::ShowInfo(error);
 }
 
+QString NameAnalysisPage::FullName() const {
+    return QString::fromStdString(qinghe::Trim(m_controls.surname->text().toStdString()) +
+                                  qinghe::Trim(m_controls.givenName->text().toStdString()));
+}
+
 void NameAnalysisPage::BitBtnsaveClick() {
-    const QString fullName =
-        QString::fromStdString(qinghe::Trim(m_controls.surname->text().toStdString()) +
-                               qinghe::Trim(m_controls.givenName->text().toStdString()));
-    qinghe::SaveReportWithDialog(m_host.SaveDialog1(), fullName,
+    qinghe::SaveReportWithDialog(m_host.SaveDialog1(), FullName(),
                                  qinghe::TextLines(m_controls.memo->toPlainText()));
+}
+
+void NameAnalysisPage::BitBtnsavePdfClick() {
+    qinghe::ExportPdfWithDialog(this, m_paper, FullName());
+}
+
+void NameAnalysisPage::BitBtnsavePrintClick() {
+    qinghe::PrintWithDialog(this, m_paper);
 }

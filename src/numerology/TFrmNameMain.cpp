@@ -14,11 +14,14 @@
 
 #include "base/Utf8.h"
 #include "chart/BirthChart.h"
+#include "chart/ChartFigure.h"
+#include "chart/ChartReport.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/NameTips.h"
 #include "widgets/ReportWindows.h"
 #include "widgets/ShowInfo.h"
+#include "widgets/Today.h"
 
 TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFrmNameMain"));
@@ -57,7 +60,6 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     auto* placeRow = new QHBoxLayout;
     column->addLayout(placeRow);
     m_birth->AddPlaceTo(placeRow);
-    m_birth->dayStart->hide();  // this window's report shows no pillars
     placeRow->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
@@ -72,9 +74,14 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     };
     button("RzButton1", QStringLiteral("姓名分析"), &TFrmNameMain::RzButton1Click);
     button("dxBarButton2", QStringLiteral("保存"), &TFrmNameMain::dxBarButton2Click);
+    button("dxBarButton2Pdf", QStringLiteral("导出PDF"), &TFrmNameMain::dxBarButton2PdfClick);
+    button("dxBarButton2Print", QStringLiteral("打印"), &TFrmNameMain::dxBarButton2PrintClick);
     button("dxBarButton5", QStringLiteral("退出"), &TFrmNameMain::dxBarButton5Click);
     buttons->addStretch(1);
 
+    m_picture = new qinghe::ChartPictureView(this);
+    m_picture->setObjectName(QStringLiteral("RzMemo1Picture"));
+    column->addWidget(m_picture);
     m_memo = new QTextEdit(this);
     m_memo->setObjectName(QStringLiteral("RzMemo1"));
     m_memo->setReadOnly(true);
@@ -126,12 +133,20 @@ void TFrmNameMain::RzButton1Click() {
     const std::string given = m_given->text().toStdString();
     std::vector<std::string> lines;
     QString error;
+    qinghe::ReportDocument paper;
     const auto write = [&](std::vector<std::string>& out) {
         const qinghe::BirthMoment birth =
             qinghe::ReadNameReportInput(surname, given, m_birth->Input());
+        paper.title =
+            QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname + given, birth));
+        paper.figure = qinghe::ChartFigureOfBirth(birth);
         qinghe::WriteNameWindowReport(surname, given, birth, QDate::currentDate().year(), out);
     };
     if (!qinghe::WriteNameReportLines(write, lines, error)) return;
+    paper.lines = lines;
+    paper.made = qinghe::Today();
+    m_paper = std::move(paper);
+    m_picture->SetFigure(m_paper.figure);
     m_lastFullName = QString::fromStdString(qinghe::Trim(surname) + qinghe::Trim(given));
     QStringList text;
     for (const std::string& line : lines) text << QString::fromStdString(line);
@@ -145,6 +160,14 @@ void TFrmNameMain::RzButton1Click() {
 void TFrmNameMain::dxBarButton2Click() {
     qinghe::SaveReportWithDialog(SaveDialog1(), m_lastFullName,
                                  qinghe::TextLines(m_memo->toPlainText()));
+}
+
+void TFrmNameMain::dxBarButton2PdfClick() {
+    qinghe::ExportPdfWithDialog(this, m_paper, m_lastFullName);
+}
+
+void TFrmNameMain::dxBarButton2PrintClick() {
+    qinghe::PrintWithDialog(this, m_paper);
 }
 
 void TFrmNameMain::dxBarButton5Click() {

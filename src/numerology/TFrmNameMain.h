@@ -1,7 +1,7 @@
-// The stand-alone name-analysis window "姓名分析": name, birth boxes, its report in RzMemo1,
-// "保存" and "退出". The result lists open it through OpenNameAnalysis, a fresh modal window
-// each time, destroyed when it closes. WriteNameReportLines runs a name report for this
-// window and the name-analysis page alike.
+// The stand-alone name-analysis window "姓名分析": name, birth boxes, the chart picture and its
+// report in RzMemo1, "保存", "导出PDF", "打印" and "退出". The result lists open it through
+// OpenNameAnalysis, a fresh modal window each time, destroyed when it closes. WriteNameReportLines
+// runs a name report for this window and the name-analysis page alike.
 #pragma once
 
 #include <QDialog>
@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "print/ReportDocument.h"
 #include "widgets/BirthBoxes.h"
+#include "widgets/ChartPictureView.h"
 
 class QFileDialog;
 class QLineEdit;
@@ -36,9 +38,11 @@ class TFrmNameMain : public QDialog {
     QFileDialog* SaveDialog1();
 
   public slots:
-    void RzButton1Click();     // "姓名分析"
-    void dxBarButton2Click();  // "保存"
-    void dxBarButton5Click();  // "退出"
+    void RzButton1Click();          // "姓名分析"
+    void dxBarButton2Click();       // "保存"
+    void dxBarButton2PdfClick();    // "导出PDF"
+    void dxBarButton2PrintClick();  // "打印"
+    void dxBarButton5Click();       // "退出"
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -51,7 +55,9 @@ class TFrmNameMain : public QDialog {
     QLineEdit* m_surname = nullptr;               // NameA
     QLineEdit* m_given = nullptr;                 // NameB
     QTextEdit* m_memo = nullptr;
-    QLabel* m_meaning = nullptr;  // RzMemo1Meaning: what the name means
+    QLabel* m_meaning = nullptr;                    // RzMemo1Meaning: what the name means
+    qinghe::ChartPictureView* m_picture = nullptr;  // RzMemo1Picture
+    qinghe::ReportDocument m_paper;                 // the last report as it goes on paper
     QPointer<QFileDialog> m_saveDialog;
     QString m_lastFullName;  // surname + given name of the last analysis
     bool m_shown = false;

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "widgets/ProgramFonts.h"
+#include "print/ProgramFonts.h"
 
 namespace qinghe {
 

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -38,8 +40,10 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     nameRow->addStretch(1);
     c.run = NewButton(page, n.runName, n.runCaption);
     c.save = NewButton(page, n.saveName, "保存");
-    nameRow->addWidget(c.run);
-    nameRow->addWidget(c.save);
+    const std::string saveName = n.saveName;
+    c.pdf = NewButton(page, (saveName + "Pdf").c_str(), "导出PDF");
+    c.print = NewButton(page, (saveName + "Print").c_str(), "打印");
+    for (QPushButton* b : {c.run, c.save, c.pdf, c.print}) nameRow->addWidget(b);
     auto* dateRow = NewRow(column);
     dateRow->addWidget(NewLabel(page, "出生时间"));
     c.birth->AddDateTo(dateRow);
@@ -47,6 +51,9 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     auto* placeRow = NewRow(column);
     c.birth->AddPlaceTo(placeRow);
     placeRow->addStretch(1);
+    c.picture = new ChartPictureView(page);
+    c.picture->setObjectName(QString::fromUtf8(n.memo) + QStringLiteral("Picture"));
+    column->addWidget(c.picture);
     c.notice = new QLabel(page);
     c.notice->setObjectName(QString::fromUtf8(n.memo) + QStringLiteral("Notice"));
     c.notice->setWordWrap(true);
@@ -115,6 +122,64 @@ void SaveReportWithDialog(QFileDialog* dialog, const QString& fullName,
     } catch (const ReportSaveError& e) {
         ShowError(e);
     }
+}
+
+namespace {
+
+std::function<bool(QPrinter&)>& PrintDialogHook() {
+    static std::function<bool(QPrinter&)> hook;
+    return hook;
+}
+
+bool HasLines(const ReportDocument& document) {
+    for (const std::string& line : document.lines)
+        if (!Trim(line).empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+void ExportPdfWithDialog(QWidget* parent, const ReportDocument& document, const QString& fullName) {
+    if (!HasLines(document)) return;
+    QFileDialog dialog(parent, QStringLiteral("导出PDF"), ReportStartFolder());
+    dialog.setObjectName(QStringLiteral("PdfDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF文件 (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    const QString named = fullName.trimmed().isEmpty() ? document.title : fullName.trimmed();
+    const std::string proposed = ProposedReportFileName(named.toStdString(), "");
+    dialog.selectFile(
+        QString::fromStdString(proposed.starts_with("*") ? "*.pdf" : proposed + ".pdf"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    try {
+        WriteReportPdf(chosen.first().toStdString(), document);
+        ProgramSettings().setValue(kReportFolderKey, QFileInfo(chosen.first()).absolutePath());
+    } catch (const ReportSaveError& e) {
+        ShowError(e);
+    }
+}
+
+void PrintWithDialog(QWidget* parent, const ReportDocument& document) {
+    if (!HasLines(document)) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.title);
+    SetReportPage(printer);
+    if (PrintDialogHook()) {
+        if (!PrintDialogHook()(printer)) return;
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("打印"));
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
+    PaintReportDocument(printer, document);
+}
+
+void SetPrintDialogHook(std::function<bool(QPrinter&)> hook) {
+    PrintDialogHook() = std::move(hook);
 }
 
 std::vector<std::string> TextLines(const QString& text) {

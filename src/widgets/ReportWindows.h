@@ -1,19 +1,24 @@
 // What every report page and window shares: the strip of name and birth boxes over the
-// report of the name-analysis and chart pages, the save dialog set up for reports, the save
-// of a report's lines through it, and the lines of a memo's text.
+// report of the name-analysis and chart pages, the chart picture above the report, the save
+// dialog set up for reports, the save of a report's lines through it, the report as a PDF file
+// or on a printer, and the lines of a memo's text.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "print/ReportDocument.h"
 #include "widgets/BirthBoxes.h"
+#include "widgets/ChartPictureView.h"
 
 class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QWidget;
 
@@ -26,7 +31,7 @@ struct ReportPageNames {
     BirthBoxNames boxes;
     const char* runName;
     const char* runCaption;
-    const char* saveName;
+    const char* saveName;  // "导出PDF" and "打印" are named after it: saveName + "Pdf", "Print"
     const char* memo;
 };
 
@@ -36,16 +41,19 @@ struct ReportPageControls {
     std::unique_ptr<BirthBoxes> birth;
     QPushButton* run = nullptr;
     QPushButton* save = nullptr;
-    QPlainTextEdit* memo = nullptr;  // read-only, report font, wrapping at the width
-    QLabel* notice = nullptr;        // over the report: the boundaries its chart hinges on
+    QPushButton* pdf = nullptr;           // "导出PDF"
+    QPushButton* print = nullptr;         // "打印"
+    QPlainTextEdit* memo = nullptr;       // read-only, report font, wrapping at the width
+    QLabel* notice = nullptr;             // over the report: the boundaries its chart hinges on
+    ChartPictureView* picture = nullptr;  // over the notice: the chart of the report
 };
 
 // Shows the chart's boundaries on the notice, one line each; hides it when there are none.
 void ShowBoundaries(QLabel* notice, const std::vector<std::string>& lines);
 
-// Lays out `page`: surname, given name, sex, the run and save buttons; the birth boxes; the
-// birthplace; the notice (hidden) and the report below. The notice is named after the report
-// ("Memo1Notice").
+// Lays out `page`: surname, given name, sex, the run, save, PDF and print buttons; the birth
+// boxes; the birthplace; the chart picture and the notice (both hidden) and the report below.
+// The picture and the notice are named after the report ("Memo1Picture", "Memo1Notice").
 ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& names);
 
 // A QFileDialog set up as the reports' save dialog: objectName SaveDialog1, title "保存",
@@ -59,6 +67,19 @@ QFileDialog* NewReportSaveDialog(QWidget* parent);
 // reason with ShowInfo. Replacing a file asks no question.
 void SaveReportWithDialog(QFileDialog* dialog, const QString& fullName,
                           const std::vector<std::string>& lines);
+
+// Asks for a PDF file (a save dialog named PdfDialog1, proposing the full name, in the folder
+// of the last saved report) and writes the document there; a failed write is shown. Nothing
+// happens for a document without lines or a cancel.
+void ExportPdfWithDialog(QWidget* parent, const ReportDocument& document, const QString& fullName);
+
+// Shows the print dialog and prints the document on the printer chosen. Nothing happens for a
+// document without lines or a cancel.
+void PrintWithDialog(QWidget* parent, const ReportDocument& document);
+
+// For tests: `hook` takes the place of the print dialog, setting up the printer and answering
+// whether to print; an empty hook restores the dialog.
+void SetPrintDialogHook(std::function<bool(QPrinter&)> hook);
 
 // The lines of a plain text, split at '\n'.
 std::vector<std::string> TextLines(const QString& text);

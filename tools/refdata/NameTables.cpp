@@ -265,8 +265,10 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
         const std::string& word = r[words.Column("word")];
         for (const std::string& c : Utf8Chars(word))
             if (!nameChars.count(c) && !poetryChars.count(c))
-                throw std::runtime_error("poem word " + word + " has a character generation "
-                                         "does not offer: " + c);
+                throw std::runtime_error("poem word " + word +
+                                         " has a character generation "
+                                         "does not offer: " +
+                                         c);
         insertWord.Row(word, r[words.Column("sex")]);
     }
 }

@@ -135,6 +135,21 @@ int main(int argc, char** argv) {
     window.findChild<QPushButton*>("RzButton2")->click();
     ok &= Save(&window, QStringLiteral("%1/TabSheet2-longitude-%2.png").arg(dir, scale));
 
+    // Two charts drawn: all five elements present, then one missing (木) with 金 five times.
+    place->setCurrentIndex(-1);
+    place->setEditText(QString());
+    const auto chart = [&](const char* year, const char* month, const char* day, int hour,
+                           const char* shot) {
+        window.findChild<QComboBox*>("SYear2")->setEditText(QString::fromUtf8(year));
+        window.findChild<QComboBox*>("SMonth2")->setEditText(QString::fromUtf8(month));
+        window.findChild<QComboBox*>("Sday2")->setEditText(QString::fromUtf8(day));
+        window.findChild<QComboBox*>("Shour2")->setCurrentIndex(hour);
+        window.findChild<QPushButton*>("RzButton2")->click();
+        ok &= Save(&window, QStringLiteral("%1/TabSheet2-%2-%3.png").arg(dir, shot, scale));
+    };
+    chart("1976", "11", "20", 4, "chart");
+    chart("1992", "10", "12", 16, "missing");
+
     // Five kept names side by side.
     pages->setCurrentIndex(0);
     window.findChild<QLineEdit*>("Xing")->setText(QStringLiteral("张"));
@@ -149,8 +164,14 @@ int main(int argc, char** argv) {
         compare->close();
     }
 
+    // The name window with a report and its chart.
+    auto* named = new TFrmNameMain(&window);
+    named->setObjectName(QStringLiteral("TFrmNameMain-report"));
+    named->Prefill(QStringLiteral("张"), QStringLiteral("浩然"), QStringLiteral("男"),
+                   QStringLiteral("1976"), QStringLiteral("11"), QStringLiteral("20"),
+                   QStringLiteral("寅 4"), QStringLiteral("30"), 0);
     QWidget* others[] = {new TFormHuangdao(&window), new TFRM_Date(&window),
-                         new TFrm_NanNv(&window), new TFrmNameMain(&window)};
+                         new TFrm_NanNv(&window), new TFrmNameMain(&window), named};
     for (QWidget* w : others) {
         w->show();
         if (!QTest::qWaitForWindowExposed(w)) return 1;

@@ -1,6 +1,6 @@
-// The program's two fonts: a Song-style face for windows and a monospaced face for
-// report areas, in which a Chinese character is exactly two ASCII widths so that the
-// reports' columns (counted 2 per Chinese character, 1 per ASCII character) line up.
+// The program's two fonts: a Song-style face for windows and titles and a monospaced face for
+// report areas and printed reports, in which a Chinese character is exactly two ASCII widths so
+// that the reports' columns (counted 2 per Chinese character, 1 per ASCII character) line up.
 #pragma once
 
 #include <QFont>
@@ -14,5 +14,9 @@ inline constexpr int kReportFontPixels = 14;  // even, so ASCII is a whole 7 pix
 QFont WindowFont();
 // Noto Sans Mono CJK SC (half-width Latin, full-width Han) when installed.
 QFont ReportFont();
+
+// The same faces in points, for paper and PDF.
+QFont WindowFontAt(double points);
+QFont ReportFontAt(double points);
 
 }  // namespace qinghe

@@ -1,0 +1,37 @@
+#include "cli/PdfOutput.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <memory>
+
+#include "print/ReportDocument.h"
+
+namespace qinghe::cli {
+
+namespace {
+
+// Qt's own notes (a missing runtime folder and the like) are not the command's output.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "qinghe-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+void StartQt() {
+    if (QGuiApplication::instance() != nullptr) return;
+    qInstallMessageHandler(QuietQt);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qinghe-cli";
+    static char* argv[] = {name, nullptr};
+    static const auto app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+void WritePdfFile(const PdfReport& report) {
+    StartQt();
+    WriteReportPdf(report.path, {QString::fromStdString(report.title), report.figure, report.lines,
+                                 QDate::currentDate()});
+}
+
+}  // namespace qinghe::cli

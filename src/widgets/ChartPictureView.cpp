@@ -1,0 +1,41 @@
+#include "widgets/ChartPictureView.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "print/ChartPicture.h"
+#include "print/ProgramFonts.h"
+
+namespace qinghe {
+
+namespace {
+constexpr int kMargin = 4;
+}
+
+ChartPictureView::ChartPictureView(QWidget* parent) : QWidget(parent) {
+    setFont(ReportFont());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    hide();
+}
+
+void ChartPictureView::SetFigure(std::optional<ChartFigure> figure) {
+    m_figure = std::move(figure);
+    setVisible(m_figure.has_value());
+    updateGeometry();
+    update();
+}
+
+QSize ChartPictureView::sizeHint() const {
+    const QSizeF size = ChartPictureSize(font(), const_cast<ChartPictureView*>(this));
+    return {static_cast<int>(std::ceil(size.width())) + 2 * kMargin,
+            static_cast<int>(std::ceil(size.height())) + 2 * kMargin};
+}
+
+void ChartPictureView::paintEvent(QPaintEvent*) {
+    if (!m_figure) return;
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    PaintChartPicture(p, QPointF(kMargin, kMargin), *m_figure, font());
+}
+
+}  // namespace qinghe

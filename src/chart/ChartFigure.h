@@ -20,10 +20,10 @@ inline constexpr std::array<const char*, 5> kFigureElements = {"金", "木", "�
 int FigureElementIndex(std::string_view element);
 
 struct FigureCharacter {
-    std::string text;     // 甲, 子
-    int element = -1;     // index in kFigureElements
-    std::string tenGod;   // seen from the day stem: 正官 ...; 日元 for the day stem itself;
-                          // empty for a branch
+    std::string text;    // 甲, 子
+    int element = -1;    // index in kFigureElements
+    std::string tenGod;  // seen from the day stem: 正官 ...; 日元 for the day stem itself;
+                         // empty for a branch
 };
 
 struct FigurePillar {
@@ -35,9 +35,9 @@ struct FigurePillar {
 
 struct ChartFigure {
     std::array<FigurePillar, 4> pillars;
-    static constexpr int kDayPillar = 2;   // the day master is this pillar's stem
-    std::array<int, 5> counts{};           // of the eight characters, per kFigureElements
-    std::array<bool, 5> favoured{};        // the chart's favoured elements (喜用)
+    static constexpr int kDayPillar = 2;  // the day master is this pillar's stem
+    std::array<int, 5> counts{};          // of the eight characters, per kFigureElements
+    std::array<bool, 5> favoured{};       // the chart's favoured elements (喜用)
 };
 
 ChartFigure ChartFigureOf(const BirthChart& chart);

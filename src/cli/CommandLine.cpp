@@ -13,11 +13,12 @@ namespace qinghe::cli {
 namespace {
 
 constexpr std::string_view kChartSynopsis =
-    "chart --date D --time HH:MM --sex 男/女 [--lunar] [--json] [--now YEAR] [--day-starts 0/23] "
-    "[--place P | --longitude DEG [--tz ZONE]] [--surname S] [--given G]";
+    "chart --date D --time HH:MM --sex 男/女 [--lunar] [--json | --pdf FILE] [--now YEAR] "
+    "[--day-starts 0/23] [--place P | --longitude DEG [--tz ZONE]] [--surname S] [--given G]";
 constexpr std::string_view kNameSynopsis =
-    "name SURNAME GIVEN --date D --time HH:MM --sex 男/女 [--lunar] [--window] [--json] "
-    "[--now YEAR] [--day-starts 0/23] [--place P | --longitude DEG [--tz ZONE]]";
+    "name SURNAME GIVEN --date D --time HH:MM --sex 男/女 [--lunar] [--window] "
+    "[--json | --pdf FILE] [--now YEAR] [--day-starts 0/23] [--place P | --longitude DEG "
+    "[--tz ZONE]]";
 
 std::string Help() {
     std::string text = "usage: qinghe-cli COMMAND [ARGS]\n\ncommands:\n";

@@ -27,7 +27,9 @@ double Unit(const QFont& font, QPaintDevice* device) {
     return m.horizontalAdvance(QStringLiteral("国"));
 }
 
-double TableWidth() { return kLabelWidth + 4 * kColumnWidth; }
+double TableWidth() {
+    return kLabelWidth + 4 * kColumnWidth;
+}
 double Height() {
     double h = 0;
     for (double r : kRowHeights) h += r;
@@ -44,7 +46,9 @@ QFont Scaled(const QFont& font, double factor, bool bold = false) {
     return f;
 }
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // A stem or branch: the character large in its element's ink on a light tint, the element
 // small at its lower right.
@@ -71,12 +75,11 @@ void PaintCharacter(QPainter& p, const QRectF& cell, const FigureCharacter& c, c
     }
 }
 
-void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFont& font,
-               double u) {
+void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFont& font, double u) {
     p.setPen(kQuiet);
     p.setFont(font);
-    p.drawText(QRectF(area.left(), area.top(), area.width(), kRowHeights[0] * u),
-               Qt::AlignCenter, QStringLiteral("五行个数"));
+    p.drawText(QRectF(area.left(), area.top(), area.width(), kRowHeights[0] * u), Qt::AlignCenter,
+               QStringLiteral("五行个数"));
     const double labels = 2.6 * u;  // element and 喜用 under the bars
     const double base = area.bottom() - labels;
     const double top = area.top() + kRowHeights[0] * u + 1.3 * u;  // room for the count
@@ -103,17 +106,16 @@ void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFon
         p.setFont(font);
         const double countTop = base - h - (f.counts[e] > 0 ? 1.2 : 1.7) * u;
         p.drawText(QRectF(column.left(), countTop, column.width(), 1.1 * u), Qt::AlignCenter,
-                   f.counts[e] > 0 ? QString::number(f.counts[e])
-                                   : QStringLiteral("缺"));
+                   f.counts[e] > 0 ? QString::number(f.counts[e]) : QStringLiteral("缺"));
         p.setFont(Scaled(font, 1.2, true));
-        p.drawText(QRectF(column.left(), base + 0.1 * u, column.width(), 1.3 * u),
-                   Qt::AlignCenter, QString::fromUtf8(kFigureElements[e]));
+        p.drawText(QRectF(column.left(), base + 0.1 * u, column.width(), 1.3 * u), Qt::AlignCenter,
+                   QString::fromUtf8(kFigureElements[e]));
         if (f.favoured[e]) {
             p.setPen(Qt::black);
             p.setFont(Scaled(font, 0.85));
-            p.drawText(QRectF(column.left() - 0.3 * u, base + 1.4 * u, column.width() + 0.6 * u,
-                              1.1 * u),
-                       Qt::AlignCenter, QStringLiteral("喜用"));
+            p.drawText(
+                QRectF(column.left() - 0.3 * u, base + 1.4 * u, column.width() + 0.6 * u, 1.1 * u),
+                Qt::AlignCenter, QStringLiteral("喜用"));
         }
     }
     p.setPen(QPen(kRule, std::max(1.0, 0.05 * u)));

@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <algorithm>
-#include <map>
+#include <set>
 #include <unordered_map>
 
 #include "base/ReportFile.h"
@@ -78,12 +78,14 @@ Layout LayOut(QPagedPaintDevice& device, const ReportDocument& d, double width, 
         l.pictureTop = y + report.lineSpacing() * 0.5;
         y = l.pictureTop + size.height() * l.pictureScale + report.lineSpacing();
     }
+    // A line wrapped into pieces stays on one page.
     for (const std::string& text : d.lines) {
-        for (const QString& piece : Wrapped(QString::fromStdString(text), report, width)) {
-            if (y + report.lineSpacing() > bottom) {
-                l.pages.emplace_back();
-                y = 0;
-            }
+        const QStringList pieces = Wrapped(QString::fromStdString(text), report, width);
+        if (y + pieces.size() * report.lineSpacing() > bottom && !l.pages.back().empty()) {
+            l.pages.emplace_back();
+            y = 0;
+        }
+        for (const QString& piece : pieces) {
             l.pages.back().push_back({y + report.ascent(), piece});
             y += report.lineSpacing();
         }
@@ -141,40 +143,51 @@ int PaintPages(QPagedPaintDevice& device, const ReportDocument& d, QString* draw
     return count;
 }
 
-bool IsRadical(char32_t c) { return c >= 0x2E80 && c <= 0x2FDF; }
-
-// Qt's PDF text layer gives each glyph the first code point that the font maps to it, and CJK
-// fonts draw a radical (⼦ U+2F26) with the glyph of its character (子): the text would copy and
-// search as radicals. Each radical whose glyph is that of a character drawn is mapped back to
-// the character in the fonts' ToUnicode tables, which Qt writes uncompressed; every code is
-// four hex digits either way, so no offset of the file moves.
+// Qt's PDF text layer gives each glyph the first code point the font maps to it, and CJK fonts
+// share glyphs between look-alikes: 子 with the radical ⼦ (U+2F26), ／ with ∕ (U+2215). The text
+// would copy and search as the look-alikes. Each code of the fonts' ToUnicode tables (which Qt
+// writes uncompressed) that was never drawn but has the glyph of a character drawn is turned
+// into that character; every code is four hex digits either way, so no offset of the file
+// moves.
 void MendTextLayer(QByteArray& pdf, const QString& drawn, const std::vector<QFont>& fonts) {
-    std::map<char32_t, char32_t> characterOf;
+    std::set<char32_t> drawnSet;
+    for (const char32_t c : drawn.toUcs4())
+        if (c <= 0xFFFF) drawnSet.insert(c);
+    struct Face {
+        QRawFont raw;
+        std::unordered_map<quint32, char32_t> byGlyph;  // of the characters drawn
+    };
+    std::vector<Face> faces;
+    const auto glyph = [](const QRawFont& raw, char32_t c) {
+        const QChar ch(static_cast<char16_t>(c));
+        quint32 index = 0;
+        int n = 1;
+        return raw.glyphIndexesForChars(&ch, 1, &index, &n) && n == 1 ? index : 0u;
+    };
     for (const QFont& font : fonts) {
-        const QRawFont raw = QRawFont::fromFont(font);
-        if (!raw.isValid()) continue;
-        const auto glyph = [&](char32_t c) {
-            const QChar ch(static_cast<char16_t>(c));
-            quint32 index = 0;
-            int n = 1;
-            return raw.glyphIndexesForChars(&ch, 1, &index, &n) && n == 1 ? index : 0u;
-        };
-        std::unordered_map<quint32, char32_t> byGlyph;
-        for (const char32_t c : drawn.toUcs4())
-            if (c >= 0x3000 && c <= 0xFFFF && !IsRadical(c))
-                if (const quint32 g = glyph(c); g != 0) byGlyph.emplace(g, c);
-        for (char32_t r = 0x2E80; r <= 0x2FDF; ++r)
-            if (const quint32 g = glyph(r); g != 0)
-                if (const auto it = byGlyph.find(g); it != byGlyph.end())
-                    characterOf.emplace(r, it->second);
+        Face face{QRawFont::fromFont(font), {}};
+        if (!face.raw.isValid()) continue;
+        for (const char32_t c : drawnSet)
+            if (const quint32 g = glyph(face.raw, c); g != 0) face.byGlyph.emplace(g, c);
+        faces.push_back(std::move(face));
     }
-    if (characterOf.empty()) return;
+    const auto characterOf = [&](char32_t code) -> char32_t {
+        if (drawnSet.count(code)) return code;
+        for (const Face& face : faces)
+            if (const quint32 g = glyph(face.raw, code); g != 0)
+                if (const auto it = face.byGlyph.find(g); it != face.byGlyph.end())
+                    return it->second;
+        return code;
+    };
     const auto mend = [&](qsizetype at) {  // the code "<XXXX>" at `at`
         bool ok = false;
         const uint code = QByteArray(pdf.constData() + at + 1, 4).toUInt(&ok, 16);
-        const auto it = characterOf.find(code);
-        if (ok && it != characterOf.end())
-            pdf.replace(at + 1, 4, QByteArray::number(static_cast<uint>(it->second), 16).toUpper());
+        if (!ok) return;
+        const char32_t c = characterOf(code);
+        if (c != code)
+            pdf.replace(
+                at + 1, 4,
+                QByteArray::number(static_cast<uint>(c), 16).rightJustified(4, '0').toUpper());
     };
     for (const char* section : {"bfchar", "bfrange"}) {
         const QByteArray begin = QByteArray("begin") + section;
@@ -190,8 +203,8 @@ void MendTextLayer(QByteArray& pdf, const QString& drawn, const std::vector<QFon
                 for (qsizetype i = line; i < stop; ++i)
                     if (pdf[i] == '<' && i + 5 < stop && pdf[i + 5] == '>') codes.push_back(i);
                 const bool range = section[2] == 'r';
-                const bool single = range && codes.size() == 3 && pdf.mid(codes[0], 6) ==
-                                                                      pdf.mid(codes[1], 6);
+                const bool single =
+                    range && codes.size() == 3 && pdf.mid(codes[0], 6) == pdf.mid(codes[1], 6);
                 const qsizetype bracket = pdf.indexOf('[', line);
                 for (std::size_t k = range ? 2 : 1; k < codes.size(); ++k)
                     if (!range || single || (bracket >= 0 && bracket < codes[k])) mend(codes[k]);
@@ -244,8 +257,8 @@ QByteArray ReportPdf(const ReportDocument& document) {
 
 void WriteReportPdf(const std::string& path, const ReportDocument& document) {
     const QByteArray bytes = ReportPdf(document);
-    WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                   0644);
+    WriteWholeFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 0644);
 }
 
 }  // namespace qinghe

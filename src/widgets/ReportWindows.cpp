@@ -175,6 +175,15 @@ void PrintWithDialog(QWidget* parent, const ReportDocument& document) {
         dialog.setWindowTitle(QStringLiteral("打印"));
         if (dialog.exec() != QDialog::Accepted) return;
     }
+    // Printed to a PDF file, the pages are the export's, whose text reads back as drawn.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        try {
+            WriteReportPdf(printer.outputFileName().toStdString(), document);
+        } catch (const ReportSaveError& e) {
+            ShowError(e);
+        }
+        return;
+    }
     PaintReportDocument(printer, document);
 }
 

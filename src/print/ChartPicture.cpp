@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <array>
 
@@ -19,10 +18,16 @@ constexpr double kBarWidth = 1.5;
 constexpr std::array<double, 6> kRowHeights = {1.7, 1.5, 2.9, 2.9, 3.9, 1.6};
 constexpr double kHiddenRow = 1.3;  // one hidden stem
 
+// The row labels and the bars' captions.
+const char* const kLabels[6] = {"", "十神", "天干", "地支", "藏干", "纳音"};
+const char kBarsTitle[] = "五行个数";
+const char kMissing[] = "缺";
+const char kFavoured[] = "喜用";
+
 const QColor kRule(0x9a, 0x9a, 0x9a);
 const QColor kQuiet(0x55, 0x55, 0x55);
 
-double Unit(const QFont& font, QPaintDevice* device) {
+double Unit(const QFont& font, const QPaintDevice* device) {
     const QFontMetricsF m = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     return m.horizontalAdvance(QStringLiteral("国"));
 }
@@ -101,21 +106,21 @@ void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFon
             p.setBrush(Qt::NoBrush);
             p.drawRect(f.counts[e] > 0 ? bar : QRectF(x, base - 0.5 * u, kBarWidth * u, 0.5 * u));
         }
-        const QRectF column(x - 0.45 * u, 0, (kBarWidth + 0.9) * u, 0);
+        // The count over the bar (缺 for none), the element and 喜用 under it.
+        const double left = x - 0.45 * u, width = (kBarWidth + 0.9) * u;
         p.setPen(ElementInk(e));
         p.setFont(font);
         const double countTop = base - h - (f.counts[e] > 0 ? 1.2 : 1.7) * u;
-        p.drawText(QRectF(column.left(), countTop, column.width(), 1.1 * u), Qt::AlignCenter,
-                   f.counts[e] > 0 ? QString::number(f.counts[e]) : QStringLiteral("缺"));
+        p.drawText(QRectF(left, countTop, width, 1.1 * u), Qt::AlignCenter,
+                   f.counts[e] > 0 ? QString::number(f.counts[e]) : QString::fromUtf8(kMissing));
         p.setFont(Scaled(font, 1.2, true));
-        p.drawText(QRectF(column.left(), base + 0.1 * u, column.width(), 1.3 * u), Qt::AlignCenter,
+        p.drawText(QRectF(left, base + 0.1 * u, width, 1.3 * u), Qt::AlignCenter,
                    QString::fromUtf8(kFigureElements[e]));
         if (f.favoured[e]) {
             p.setPen(Qt::black);
             p.setFont(Scaled(font, 0.85));
-            p.drawText(
-                QRectF(column.left() - 0.3 * u, base + 1.4 * u, column.width() + 0.6 * u, 1.1 * u),
-                Qt::AlignCenter, QStringLiteral("喜用"));
+            p.drawText(QRectF(left - 0.3 * u, base + 1.4 * u, width + 0.6 * u, 1.1 * u),
+                       Qt::AlignCenter, QString::fromUtf8(kFavoured));
         }
     }
     p.setPen(QPen(kRule, std::max(1.0, 0.05 * u)));
@@ -139,9 +144,20 @@ QColor ElementFill(int element) {
     return element >= 0 && element < 5 ? kFill[element] : QColor(Qt::gray);
 }
 
-QSizeF ChartPictureSize(const QFont& font, QPaintDevice* device) {
+QSizeF ChartPictureSize(const QFont& font, const QPaintDevice* device) {
     const double u = Unit(font, device);
     return {(TableWidth() + kBarsGap + 5 * kBarPitch) * u, Height() * u};
+}
+
+QString ChartPictureTexts(const ChartFigure& f) {
+    QString texts = QStringLiteral("0123456789") + kBarsTitle + kMissing + kFavoured;
+    for (const char* label : kLabels) texts += QString::fromUtf8(label);
+    for (const char* element : kFigureElements) texts += QString::fromUtf8(element);
+    for (const FigurePillar& p : f.pillars) {
+        texts += Text(p.caption + p.stem.text + p.stem.tenGod + p.branch.text + p.nayin);
+        for (const FigureCharacter& h : p.hidden) texts += Text(h.text + h.tenGod);
+    }
+    return texts;
 }
 
 void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, const QFont& font) {
@@ -158,7 +174,6 @@ void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, con
         return QRectF(left, rowTop[r], width, rowTop[r + 1] - rowTop[r]);
     };
 
-    static const char* const kLabels[6] = {"", "十神", "天干", "地支", "藏干", "纳音"};
     p.setFont(font);
     p.setPen(kQuiet);
     for (std::size_t r = 1; r < 6; ++r)

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 
 #include "chart/ChartFigure.h"
 
@@ -23,7 +24,10 @@ QColor ElementInk(int element);
 QColor ElementFill(int element);
 
 // The size of the picture drawn with `font` on `device` (the screen when null).
-QSizeF ChartPictureSize(const QFont& font, QPaintDevice* device = nullptr);
+QSizeF ChartPictureSize(const QFont& font, const QPaintDevice* device = nullptr);
+
+// Every text the picture of `figure` draws (for a PDF's text layer).
+QString ChartPictureTexts(const ChartFigure& figure);
 
 // Draws the picture with its top left corner at `at`.
 void PaintChartPicture(QPainter& painter, const QPointF& at, const ChartFigure& figure,

@@ -239,16 +239,7 @@ QByteArray ReportPdf(const ReportDocument& document) {
         SetReportPage(writer);
         PaintPages(writer, document, &drawn);
     }
-    // The picture's own texts.
-    drawn += QStringLiteral("十神天干地支藏干纳音年柱月柱日柱时柱日主五行个数缺喜用金木水火土");
-    if (document.figure)
-        for (const FigurePillar& p : document.figure->pillars) {
-            for (const FigureCharacter* c : {&p.stem, &p.branch})
-                drawn += QString::fromStdString(c->text + c->tenGod);
-            for (const FigureCharacter& h : p.hidden)
-                drawn += QString::fromStdString(h.text + h.tenGod);
-            drawn += QString::fromStdString(p.nayin);
-        }
+    if (document.figure) drawn += ChartPictureTexts(*document.figure);
     QFont bold = ReportFontAt(kReportPoints);
     bold.setBold(true);
     MendTextLayer(bytes, drawn, {TitleFont(), ReportFontAt(kReportPoints), bold});

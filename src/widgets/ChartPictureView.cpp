@@ -26,7 +26,7 @@ void ChartPictureView::SetFigure(std::optional<ChartFigure> figure) {
 }
 
 QSize ChartPictureView::sizeHint() const {
-    const QSizeF size = ChartPictureSize(font(), const_cast<ChartPictureView*>(this));
+    const QSizeF size = ChartPictureSize(font(), this);
     return {static_cast<int>(std::ceil(size.width())) + 2 * kMargin,
             static_cast<int>(std::ceil(size.height())) + 2 * kMargin};
 }

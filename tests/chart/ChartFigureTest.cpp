@@ -72,7 +72,8 @@ TEST_P(ChartFigureTest, SaysWhatTheReportSays) {
     for (const FigurePillar& p : f.pillars) {
         ASSERT_GE(p.stem.element, 0);
         ASSERT_GE(p.branch.element, 0);
-        elements += std::string(kFigureElements[p.stem.element]) + kFigureElements[p.branch.element];
+        elements +=
+            std::string(kFigureElements[p.stem.element]) + kFigureElements[p.branch.element];
     }
     EXPECT_EQ(elements, Line(report, "五行："));
     std::string counts;

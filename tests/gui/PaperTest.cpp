@@ -37,7 +37,8 @@ QString PdfText(const QString& file) {
 QString CliPdfText(QStringList args, const QString& file) {
     QProcess cli;
     cli.start(QStringLiteral(QINGHE_BIN_DIR "qinghe-cli"), args << "--pdf" << file);
-    if (!cli.waitForFinished(60000) || cli.exitCode() != 0) return QStringLiteral("qinghe-cli failed");
+    if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
+        return QStringLiteral("qinghe-cli failed");
     return PdfText(file);
 }
 
@@ -50,7 +51,8 @@ void ChooseFile(const std::function<void()>& open, const QString& path) {
         if (!d) return;
         QCOMPARE(d->objectName(), QStringLiteral("PdfDialog1"));
         d->setDirectory(QFileInfo(path).absolutePath());
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QFileInfo(path).fileName());
         QMetaObject::invokeMethod(d, "accept");
     });
     open();
@@ -83,8 +85,9 @@ class PaperTest : public QObject {
         const qinghe::ChartFigure expected = qinghe::ChartFigureOf(*w.Chart()->CurrentChart());
         QVERIFY(picture->Figure().has_value());
         for (int p = 0; p < 4; ++p)
-            QCOMPARE(picture->Figure()->pillars[p].stem.text + picture->Figure()->pillars[p].branch.text,
-                     expected.pillars[p].stem.text + expected.pillars[p].branch.text);
+            QCOMPARE(
+                picture->Figure()->pillars[p].stem.text + picture->Figure()->pillars[p].branch.text,
+                expected.pillars[p].stem.text + expected.pillars[p].branch.text);
         QCOMPARE(picture->Figure()->counts, (std::array<int, 5>{5, 0, 1, 1, 1}));
         QVERIFY(picture->sizeHint().width() > 300 && picture->sizeHint().height() > 150);
         // A refused input keeps the picture of the report shown.
@@ -158,9 +161,8 @@ class PaperTest : public QObject {
         window.RzButton1Click();
         const QString own = dir.filePath(QStringLiteral("window.pdf"));
         ChooseFile([&] { window.findChild<QPushButton*>("dxBarButton2Pdf")->click(); }, own);
-        QCOMPARE(PdfText(own),
-                 CliPdfText(QStringList{"name", "李", "清秋", "--window"} + birth,
-                            dir.filePath(QStringLiteral("cli-window.pdf"))));
+        QCOMPARE(PdfText(own), CliPdfText(QStringList{"name", "李", "清秋", "--window"} + birth,
+                                          dir.filePath(QStringLiteral("cli-window.pdf"))));
         QVERIFY(m_shown.isEmpty());
     }
 
@@ -176,7 +178,9 @@ class PaperTest : public QObject {
     }
 
   private:
-    static QString Squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+    static QString Squeezed(QString s) {
+        return s.remove(QRegularExpression(QStringLiteral("\\s")));
+    }
     static void FillChart(TFrmIndex& w, const QString& year, const QString& month,
                           const QString& day, const QString& hour, const QString& sex) {
         w.findChild<QComboBox*>("SYear2")->setEditText(year);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check-install.sh BUILD VERSION: installs BUILD into a fresh prefix and uses the installed
 # programs from another folder, as a user would: the CLI finds its reference files in
-# PREFIX/share/qinghe, the window starts and stays up, the desktop entry and AppStream entry
+# PREFIX/share/qinghe and draws a PDF without a display, the window starts and stays up, the desktop entry and AppStream entry
 # validate, and uninstall leaves nothing behind.
 set -euo pipefail
 build=$1
@@ -33,6 +33,12 @@ done
 "$cli" chart --date 1984-06-01 --time 12:00 --sex 男 >"$prefix/chart.txt"
 grep -q "甲子" "$prefix/chart.txt" || fail "chart report: $(head -5 "$prefix/chart.txt")"
 "$cli" almanac 2024-02-10 | grep -q "嫁娶" || fail "almanac day of 2024-02-10"
+# The installed CLI draws a PDF without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$cli" chart --date 1984-06-01 --time 12:00 \
+  --sex 男 --pdf "$prefix/chart-pdf.pdf" || fail "chart --pdf"
+pdftotext -layout "$prefix/chart-pdf.pdf" "$prefix/pdftext.txt"
+rm "$prefix/chart-pdf.pdf"
+grep -q "八字：甲子" "$prefix/pdftext.txt" || fail "the PDF's text has no 八字：甲子"
 
 # QINGHE_DATA_DIR overrides the folder; an empty one is reported by name.
 empty=$(mktemp -d)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <cstdio>
 #include <memory>
 
 #include "print/ReportDocument.h"

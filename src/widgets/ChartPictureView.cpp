@@ -1,6 +1,7 @@
 #include "widgets/ChartPictureView.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "print/ChartPicture.h"
@@ -14,7 +15,7 @@ constexpr int kMargin = 4;
 
 ChartPictureView::ChartPictureView(QWidget* parent) : QWidget(parent) {
     setFont(ReportFont());
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     hide();
 }
 
@@ -33,8 +34,12 @@ QSize ChartPictureView::sizeHint() const {
 
 void ChartPictureView::paintEvent(QPaintEvent*) {
     if (!m_figure) return;
+    const QSize natural = sizeHint();
+    const double scale = std::min({1.0, static_cast<double>(width()) / natural.width(),
+                                   static_cast<double>(height()) / natural.height()});
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.scale(scale, scale);
+    p.fillRect(QRect(QPoint(0, 0), natural), Qt::white);
     PaintChartPicture(p, QPointF(kMargin, kMargin), *m_figure, font());
 }
 

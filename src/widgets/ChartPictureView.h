@@ -1,5 +1,6 @@
 // The chart picture over a report (objectName: the report's name and "Picture"): hidden until
-// a report with a chart is made, then as large as the picture in the report font.
+// a report with a chart is made, then as large as the picture in the report font, or down to
+// half that size, scaled, when the window is short of room.
 #pragma once
 
 #include <QWidget>
@@ -18,7 +19,7 @@ class ChartPictureView : public QWidget {
     const std::optional<ChartFigure>& Figure() const { return m_figure; }
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override { return sizeHint() / 2; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

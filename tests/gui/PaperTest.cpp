@@ -97,6 +97,24 @@ class PaperTest : public QObject {
         QCOMPARE(picture->Figure()->counts, (std::array<int, 5>{5, 0, 1, 1, 1}));
     }
 
+    // In a short window the picture gives way, scaled down to half its size, before the report.
+    void ThePictureGivesWayInAShortWindow() {
+        TFrmNameMain window;
+        window.Prefill(QStringLiteral("张"), QStringLiteral("浩然"), QStringLiteral("男"), "1976",
+                       "11", "20", QStringLiteral("寅 4"), "30", 0);
+        window.resize(760, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* picture = window.findChild<qinghe::ChartPictureView*>("RzMemo1Picture");
+        QVERIFY(!picture->isHidden());
+        QCOMPARE(picture->height(), picture->sizeHint().height());
+        window.resize(760, 440);
+        QTest::qWait(50);
+        QVERIFY2(picture->height() < picture->sizeHint().height(),
+                 qPrintable(QString::number(picture->height())));
+        QVERIFY(picture->height() >= picture->sizeHint().height() / 2);
+    }
+
     void PrintsOnThePrinterTheDialogSetUp() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("printed.pdf"));

@@ -50,7 +50,7 @@ void ChartPage::RzButton2Click() {
         const qinghe::BirthMoment birth = qinghe::ReadBirthMoment(m_controls.birth->Input());
         const std::string surname = m_controls.surname->text().toStdString();
         const std::string given = m_controls.givenName->text().toStdString();
-        title = qinghe::PrintedReportTitle("八字分析", surname + given, birth);
+        title = qinghe::PrintedReportTitle("八字分析", surname, given, birth);
         chart = qinghe::WriteChartReport(surname, given, birth, QDate::currentDate().year(), lines);
     } catch (const qinghe::JieTableError& e) {
         qinghe::ShowError(e);  // no chart without its 节 table

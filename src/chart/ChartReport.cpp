@@ -198,10 +198,11 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     return c;
 }
 
-std::string PrintedReportTitle(std::string_view kind, std::string_view fullName,
-                               const BirthMoment& birth) {
+std::string PrintedReportTitle(std::string_view kind, std::string_view surname,
+                               std::string_view givenName, const BirthMoment& birth) {
     std::string title = std::string(kind).append("：");
-    const std::string name = Trim(fullName);
+    std::string name = Trim(surname);
+    name.append(Trim(givenName));
     if (!name.empty()) return title.append(name);
     const CivilDate g = birth.date;
     return title.append(std::to_string(g.year))

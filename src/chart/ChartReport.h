@@ -21,10 +21,11 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
 std::vector<std::string> ChartReportLines(std::string_view surname, std::string_view givenName,
                                           const BirthMoment& birth, int nowYear);
 
-// The title a report carries on paper: `kind` ("八字分析", "姓名分析"), "：" and the full name,
-// or without one the birth as the report gives it ("八字分析：1990年07月15日10点30分出生（男）").
-std::string PrintedReportTitle(std::string_view kind, std::string_view fullName,
-                               const BirthMoment& birth);
+// The title a report carries on paper: `kind` ("八字分析", "姓名分析"), "：" and the full name
+// as the report writes it (each part trimmed), or without one the birth as the report gives it
+// ("八字分析：1990年07月15日10点30分出生（男）").
+std::string PrintedReportTitle(std::string_view kind, std::string_view surname,
+                               std::string_view givenName, const BirthMoment& birth);
 
 // Parts of the report, each a pure function of its arguments.
 std::string YearPairText(int year);                       // 1984 gives 甲子

@@ -67,7 +67,7 @@ Runner DeclareChart(CLI::App& app) {
         }
         if (!v->birth.pdf.empty()) {
             PdfReport pdf{v->birth.pdf,
-                          PrintedReportTitle("八字分析", v->surname + v->given, moment),
+                          PrintedReportTitle("八字分析", v->surname, v->given, moment),
                           std::nullopt,
                           {}};
             pdf.figure = ChartFigureOf(

@@ -82,7 +82,7 @@ Runner DeclareName(CLI::App& app) {
             // A report cut short is not written: the error says why.
             if (status == 0)
                 WritePdf({v->birth.pdf,
-                          PrintedReportTitle("姓名分析", v->surname + v->given, moment),
+                          PrintedReportTitle("姓名分析", v->surname, v->given, moment),
                           ChartFigureOfBirth(moment), lines});
             return status;
         }

@@ -53,7 +53,7 @@ void NameAnalysisPage::ButtonNameClick() {
         const qinghe::BirthMoment birth =
             qinghe::ReadNameReportInput(surname, given, m_controls.birth->Input());
         paper.title =
-            QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname + given, birth));
+            QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname, given, birth));
         paper.figure = qinghe::ChartFigureOfBirth(birth);
         boundaries = qinghe::BoundaryLines(
             qinghe::WriteNamePageReport(surname, given, birth, QDate::currentDate().year(), out));

@@ -138,7 +138,7 @@ void TFrmNameMain::RzButton1Click() {
         const qinghe::BirthMoment birth =
             qinghe::ReadNameReportInput(surname, given, m_birth->Input());
         paper.title =
-            QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname + given, birth));
+            QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname, given, birth));
         paper.figure = qinghe::ChartFigureOfBirth(birth);
         qinghe::WriteNameWindowReport(surname, given, birth, QDate::currentDate().year(), out);
     };

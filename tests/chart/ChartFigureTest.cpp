@@ -113,8 +113,9 @@ TEST(PrintedReportTitle, NameOrBirth) {
     b.hour = 10;
     b.minuteText = "05";
     b.sex = Sex::Female;
-    EXPECT_EQ(PrintedReportTitle("八字分析", " 张浩然 ", b), "八字分析：张浩然");
-    EXPECT_EQ(PrintedReportTitle("八字分析", "", b), "八字分析：1990年07月15日10点05分出生（女）");
+    EXPECT_EQ(PrintedReportTitle("八字分析", " 张 ", " 浩然 ", b), "八字分析：张浩然");
+    EXPECT_EQ(PrintedReportTitle("八字分析", " ", "", b),
+              "八字分析：1990年07月15日10点05分出生（女）");
 }
 
 TEST(ChartFigureOfBirth, NoneWhenTheBirthCannotBeCharted) {

@@ -148,7 +148,8 @@ void BirthOptions::Declare(CLI::App& app) {
         ->check(WholeNumber(kFirstNowYear, kLastNowYear));
     auto* jsonOption =
         app.add_flag("--json", json, "the figures as one JSON object instead of the report");
-    app.add_option("--pdf", pdf, "write the report to FILE as an A4 PDF instead of printing it")
+    app.add_option("--pdf", pdf,
+                   "write the report to FILE as an A4 PDF instead of printing it (- for stdout)")
         ->type_name("FILE")
         ->excludes(jsonOption)
         ->check(CLI::Validator(

@@ -31,8 +31,12 @@ void StartQt() {
 
 void WritePdfFile(const PdfReport& report) {
     StartQt();
-    WriteReportPdf(report.path, {QString::fromStdString(report.title), report.figure, report.lines,
-                                 QDate::currentDate()});
+    const ReportDocument document{QString::fromStdString(report.title), report.figure, report.lines,
+                                  QDate::currentDate()};
+    if (report.path != "-") return WriteReportPdf(report.path, document);
+    // "-": to stdout, for a pipe (main checks that it was written).
+    const QByteArray pdf = ReportPdf(document);
+    std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()), stdout);
 }
 
 }  // namespace qinghe::cli

@@ -6,8 +6,8 @@
 
 namespace qinghe::cli {
 
-// Writes the report as the window's "导出PDF" does: title, chart picture, lines, the date.
-// Throws ReportSaveError when the file cannot be written.
+// Writes the report as the window's "导出PDF" does: title, chart picture, lines, the date; to
+// stdout for the path "-". Throws ReportSaveError when the file cannot be written.
 void WritePdfFile(const PdfReport& report);
 
 }  // namespace qinghe::cli

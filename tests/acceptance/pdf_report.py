@@ -63,4 +63,14 @@ check("chart", ["chart"] + BIRTH + ["--surname", "李", "--given", "清秋"], "�
 check("chart-unnamed", ["chart"] + BIRTH, "八字分析：1992年10月12日16点00分出生（女）", 2)
 check("name", ["name", "李", "清秋"] + BIRTH, "姓名分析：李清秋", 2)
 check("name-window", ["name", "李", "清秋", "--window"] + BIRTH, "姓名分析：李清秋", 2)
+# "-" writes the same PDF to stdout.
+piped = subprocess.run([cli, "chart"] + BIRTH + ["--pdf", "-"], check=True, capture_output=True)
+if not piped.stdout.startswith(b"%PDF-") or not piped.stdout.rstrip().endswith(b"%%EOF"):
+    faults.append("--pdf -: no PDF on stdout")
+with open(os.path.join(work, "piped.pdf"), "wb") as f:
+    f.write(piped.stdout)
+if squeeze(run(["pdftotext", "-layout", os.path.join(work, "piped.pdf"), "-"])) != squeeze(
+    run(["pdftotext", "-layout", os.path.join(work, "chart-unnamed.pdf"), "-"])
+):
+    faults.append("--pdf -: not the PDF of the file")
 print("\n".join(faults) if faults else "ok")

@@ -49,4 +49,8 @@ ElementBalance BalanceOf(const BirthChart& c) {
     return b;
 }
 
+std::string FavouredElementsOfBirth(const BirthInput& input) {
+    return BalanceOf(BirthChartFromTables(ReadBirthMoment(input))).favoured;
+}
+
 }  // namespace qinghe

@@ -30,4 +30,8 @@ struct ElementBalance {
 //    chart are favoured, weakest first (ties in the order 木 火 土 金 水).
 ElementBalance BalanceOf(const BirthChart& chart);
 
+// The favoured elements of the chart of a birth as the boxes hold it (ReadBirthMoment,
+// BirthChartFromTables): what the pages' 五行喜用 takes. Throws as those two do.
+std::string FavouredElementsOfBirth(const BirthInput& input);
+
 }  // namespace qinghe

@@ -14,7 +14,6 @@
 
 #include "base/Errors.h"
 #include "base/Utf8.h"
-#include "chart/BirthChart.h"
 #include "chart/ElementBalance.h"
 #include "cli/Commands.h"
 #include "generation/ClassicGeneration.h"
@@ -215,8 +214,7 @@ Runner DeclareGenerate(CLI::App& app) {
         if (!v->birth.date.empty()) {
             // As the pages' 五行喜用: the elements the chart of the birth favours.
             v->birth.sex = v->sex;
-            v->elements =
-                BalanceOf(BirthChartFromTables(ReadBirthMoment(v->birth.Input()))).favoured;
+            v->elements = FavouredElementsOfBirth(v->birth.Input());
         }
         if (v->mode == "poetry") return GeneratePoetry(*v);
         if (v->mode == "classic") return GenerateClassic(*v);

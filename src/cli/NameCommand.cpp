@@ -66,11 +66,12 @@ Runner DeclareName(CLI::App& app) {
         const int now = v->birth.Year();
         std::vector<std::string> lines;
         int status = 0;
+        std::optional<BirthChart> chart;  // the page's report has one; the window's has none
         try {
             if (v->window)
                 WriteNameWindowReport(v->surname, v->given, moment, now, lines);
             else
-                WriteNamePageReport(v->surname, v->given, moment, now, lines);
+                chart = WriteNamePageReport(v->surname, v->given, moment, now, lines);
         } catch (const ReferenceDbError& e) {
             std::fprintf(stderr, "report cut short: %s\n", e.what());
             status = 1;
@@ -83,7 +84,7 @@ Runner DeclareName(CLI::App& app) {
             if (status == 0)
                 WritePdf({v->birth.pdf,
                           PrintedReportTitle("姓名分析", v->surname, v->given, moment),
-                          ChartFigureOfBirth(moment), lines});
+                          chart ? ChartFigureOf(*chart) : ChartFigureOfBirth(moment), lines});
             return status;
         }
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());
@@ -147,8 +148,7 @@ Runner DeclareScore(CLI::App& app) {
         } else {
             text = TextFileOf(v->file, "名字文件");
         }
-        const std::string favoured =
-            BalanceOf(BirthChartFromTables(ReadBirthMoment(v->birth.Input()))).favoured;
+        const std::string favoured = FavouredElementsOfBirth(v->birth.Input());
         std::vector<ComparedName> names;
         int lineNumber = 0;
         for (std::size_t from = 0; from < text.size();) {

@@ -332,7 +332,7 @@ std::string qinghe::FavouredElementsOf(const ElementBoxes (&groups)[2], const Bi
     if (!favoured.empty()) return favoured;
     const BirthInput in = boxes.Input();
     try {
-        return BalanceOf(BirthChartFromTables(ReadBirthMoment(in))).favoured;
+        return FavouredElementsOfBirth(in);
     } catch (const InputRefused& e) {
         // Boxes that give no chart leave the option without elements; with a birthplace the
         // user is told, since a place that does not read is easily mistyped.

@@ -173,7 +173,8 @@ std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s) {
     std::unordered_map<std::string, std::optional<Sex>> words;
     for (RefQuery q(kRedoviv, "select ci, xb from ciyu"); !q.Eof(); q.Next())
         words[q.AsText(0)] = SexOfText(q.AsText(1));
-    const std::unordered_map<std::string, Offered> offered = OfferedCharacters();
+    // Read only when the text holds one of the words, which most texts do not.
+    std::optional<std::unordered_map<std::string, Offered>> offered;
     std::unordered_set<std::string> seen;
     std::string previous;
     for (const std::string& c : Utf8Chars(s.text)) {
@@ -181,8 +182,9 @@ std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s) {
         const auto word = words.find(a + c);
         if (word == words.end() || (word->second && (*word->second == Sex::Male) != s.boy))
             continue;
-        const auto ia = offered.find(a), ib = offered.find(c);
-        if (ia == offered.end() || ib == offered.end()) continue;
+        if (!offered) offered = OfferedCharacters();
+        const auto ia = offered->find(a), ib = offered->find(c);
+        if (ia == offered->end() || ib == offered->end()) continue;
         const Offered &x = ia->second, &y = ib->second;
         if (!x.poetryOnly && !y.poetryOnly) continue;  // the query's own pairs
         const std::string& e1 = s.elements.e1;

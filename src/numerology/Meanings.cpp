@@ -53,15 +53,7 @@ SentenceIndex ReadSentences() {
     for (RefQuery q(kTalBirth, "select d_title, d_author, d_dynasty, d_nr from sg order by d_num");
          !q.Eof(); q.Next()) {
         index.poems.push_back({q.AsText(0), q.AsText(1), q.AsText(2)});
-        // The lines are joined by the two characters \n.
-        const std::string joined = q.AsText(3);
-        std::string text;
-        for (std::size_t i = 0; i < joined.size(); ++i) {
-            const bool lineBreak =
-                joined[i] == '\\' && i + 1 < joined.size() && joined[i + 1] == 'n';
-            text.push_back(lineBreak ? '\n' : joined[i]);
-            if (lineBreak) ++i;
-        }
+        const std::string text = q.AsText(3);  // lines end with '\n'
         Sentence current{index.poems.size() - 1, {}};
         const auto close = [&] {
             if (current.chars.empty()) return;

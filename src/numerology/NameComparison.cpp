@@ -4,6 +4,7 @@
 #include "numerology/CharacterLookup.h"
 #include "numerology/Meanings.h"
 #include "numerology/NameNumerology.h"
+#include "numerology/NameReport.h"
 
 namespace qinghe {
 
@@ -20,6 +21,20 @@ std::string CsvCell(const std::string& cell) {
     std::string quoted = "\"";
     for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
+}
+
+// The header and a line a name, cells written by `cell` and joined by `separator`.
+std::string Table(const std::vector<ComparedName>& names, std::string_view separator,
+                  std::string_view end, std::string (*cell)(const std::string&)) {
+    std::string text;
+    const auto line = [&](const std::vector<std::string>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            text.append(i ? separator : "").append(cell(cells[i]));
+        text.append(end);
+    };
+    line(ComparisonColumns());
+    for (const ComparedName& n : names) line(ComparisonCells(n));
+    return text;
 }
 
 }  // namespace
@@ -39,9 +54,10 @@ ComparedName CompareName(std::string_view surname, std::string_view given,
         n.pinyin.append(n.pinyin.empty() ? "" : " ").append(FirstReading(c));
         n.strokes.append(n.strokes.empty() ? "" : ",").append(std::to_string(StrokeCount(c)));
     }
-    n.grids = ComputeFiveGrids(n.surname, n.given);
-    n.talents = ThreeTalents(n.grids.Heaven, n.grids.Person, n.grids.Earth);
-    n.score = ScoreText(NameScore(n.surname, n.given));
+    const NameNumbers numbers = NameNumbersOf(n.surname, n.given);  // as the report has them
+    n.grids = numbers.grids;
+    n.talents = numbers.config;
+    n.score = numbers.score;
     std::vector<std::string> meanings;
     for (const std::string& c : Utf8Chars(n.given)) {
         const std::string element = CharElement(c);
@@ -96,26 +112,11 @@ std::vector<std::string> ComparisonCells(const ComparedName& n) {
 }
 
 std::string ComparisonTsv(const std::vector<ComparedName>& names) {
-    const auto line = [](const std::vector<std::string>& cells) {
-        std::string text;
-        for (std::size_t i = 0; i < cells.size(); ++i) text.append(i ? "\t" : "").append(cells[i]);
-        return text + "\n";
-    };
-    std::string text = line(ComparisonColumns());
-    for (const ComparedName& n : names) text += line(ComparisonCells(n));
-    return text;
+    return Table(names, "\t", "\n", [](const std::string& cell) { return cell; });
 }
 
 std::string ComparisonCsv(const std::vector<ComparedName>& names) {
-    const auto line = [](const std::vector<std::string>& cells) {
-        std::string text;
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            text.append(i ? "," : "").append(CsvCell(cells[i]));
-        return text + "\r\n";
-    };
-    std::string text = Concat({"\xEF\xBB\xBF", line(ComparisonColumns())});
-    for (const ComparedName& n : names) text += line(ComparisonCells(n));
-    return text;
+    return Concat({"\xEF\xBB\xBF", Table(names, ",", "\r\n", CsvCell)});
 }
 
 }  // namespace qinghe

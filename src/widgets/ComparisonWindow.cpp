@@ -5,13 +5,12 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "base/Errors.h"
-#include "chart/BirthChart.h"
+#include "base/ReportFile.h"
 #include "chart/ElementBalance.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/BirthBoxes.h"
@@ -90,22 +89,20 @@ void ComparisonWindow::ExportClick() {
 }
 
 bool ComparisonWindow::ExportTo(const QString& file) {
-    const std::string csv = ComparisonCsv(m_names);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-        !out.commit()) {
-        ShowInfo(QStringLiteral("无法写入 %1：%2").arg(file, out.errorString()));
+    try {
+        WriteWholeFile(file.toStdString(), ComparisonCsv(m_names), 0644);
+        return true;
+    } catch (const ReportSaveError& e) {
+        ShowError(e);
         return false;
     }
-    return true;
 }
 
 std::vector<ComparedName> ComparedEntries(QListWidget* list, const QString& surname,
                                           const BirthBoxes& birth) {
     std::string favoured;
     try {
-        favoured = BalanceOf(BirthChartFromTables(ReadBirthMoment(birth.Input()))).favoured;
+        favoured = FavouredElementsOfBirth(birth.Input());
     } catch (const std::runtime_error&) {
         // Boxes that give no chart give no verdict on the elements.
     }

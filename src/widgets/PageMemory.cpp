@@ -59,6 +59,7 @@ void SetValue(QWidget* w, const std::string& value) {
 PageMemory::PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit* poems,
                        std::filesystem::path store)
     : QObject(parent), m_pages(std::move(pages)), m_poems(poems), m_store(std::move(store)) {
+    for (const Page& p : m_pages) m_boxes.push_back(Boxes(p.page));
     KeptState state;
     try {
         state = ReadKeptStore(m_store);
@@ -81,7 +82,7 @@ PageMemory::PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit*
     Watch();
 }
 
-std::vector<QWidget*> PageMemory::Boxes(QWidget* page) const {
+std::vector<QWidget*> PageMemory::Boxes(QWidget* page) {
     std::vector<QWidget*> boxes;
     for (QWidget* w : page->findChildren<QWidget*>()) {
         if (!IsKeptBox(w)) continue;
@@ -95,10 +96,11 @@ std::vector<QWidget*> PageMemory::Boxes(QWidget* page) const {
 
 void PageMemory::Restore(const KeptState& state) {
     m_restoring = true;
-    for (const Page& p : m_pages) {
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        const Page& p = m_pages[i];
         const auto saved = state.pages.find(p.page->objectName().toStdString());
         if (saved == state.pages.end()) continue;
-        for (QWidget* w : Boxes(p.page))
+        for (QWidget* w : m_boxes[i])
             if (const auto v = saved->second.boxes.find(w->objectName().toStdString());
                 v != saved->second.boxes.end())
                 SetValue(w, v->second);
@@ -117,8 +119,9 @@ void PageMemory::Watch() {
     const auto changed = [this] {
         if (!m_restoring) Save();
     };
-    for (const Page& p : m_pages) {
-        for (QWidget* w : Boxes(p.page)) {
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        const Page& p = m_pages[i];
+        for (QWidget* w : m_boxes[i]) {
             if (auto* edit = qobject_cast<QLineEdit*>(w))
                 connect(edit, &QLineEdit::textChanged, this, changed);
             else if (auto* box = qobject_cast<QComboBox*>(w))
@@ -140,9 +143,10 @@ void PageMemory::Watch() {
 bool PageMemory::Save() {
     if (m_neverWrite) return false;
     KeptState state;
-    for (const Page& p : m_pages) {
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        const Page& p = m_pages[i];
         KeptPage& saved = state.pages[p.page->objectName().toStdString()];
-        for (QWidget* w : Boxes(p.page)) saved.boxes[w->objectName().toStdString()] = ValueOf(w);
+        for (QWidget* w : m_boxes[i]) saved.boxes[w->objectName().toStdString()] = ValueOf(w);
         if (p.kept != nullptr)
             for (int i = 0; i < p.kept->count(); ++i)
                 saved.kept.push_back(p.kept->item(i)->text().toStdString());

@@ -34,9 +34,10 @@ class PageMemory : public QObject {
   private:
     void Restore(const KeptState& state);
     void Watch();
-    std::vector<QWidget*> Boxes(QWidget* page) const;
+    static std::vector<QWidget*> Boxes(QWidget* page);
 
     std::vector<Page> m_pages;
+    std::vector<std::vector<QWidget*>> m_boxes;  // each page's, found once
     QPlainTextEdit* m_poems;
     std::filesystem::path m_store;
     bool m_restoring = false;

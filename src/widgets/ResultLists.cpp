@@ -20,6 +20,13 @@ void KeepEntry(QListWidget* from, QListWidget* to) {
     to->addItem(entry);
 }
 
+void ClearKeptList(QListWidget* list) {
+    if (list->count() > 3 &&
+        !AskYesNo(QStringLiteral("确定要清空已选的%1个名字吗？").arg(list->count())))
+        return;
+    list->clear();
+}
+
 void CopyEntries(QListWidget* list, QPlainTextEdit* memoSave) {
     QStringList entries;
     for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();

@@ -17,6 +17,10 @@ void KeepEntry(QListWidget* from, QListWidget* to);
 // Puts the entries on the clipboard, staged in `memoSave` one per line, and says "复制成功！".
 void CopyEntries(QListWidget* list, QPlainTextEdit* memoSave);
 
+// Empties a kept list; a list of more than three names only when the user says so
+// ("确定要清空已选的N个名字吗？").
+void ClearKeptList(QListWidget* list);
+
 // The name of the list's current entry (empty when the entry has no "("); none when the list
 // is empty or has no current entry.
 std::optional<QString> CurrentEntryName(QListWidget* list);

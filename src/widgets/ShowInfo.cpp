@@ -2,7 +2,6 @@
 #include "widgets/ShowInfo.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,13 +33,6 @@ bool AskYesNo(const QString& question) {
 
 void SetAskHook(std::function<bool(const QString&)> hook) {
     AskHook() = std::move(hook);
-}
-
-void ClearKeptList(QListWidget* list) {
-    if (list->count() > 3 &&
-        !AskYesNo(QStringLiteral("确定要清空已选的%1个名字吗？").arg(list->count())))
-        return;
-    list->clear();
 }
 
 void ShowInfo(const QString& text, const QString& title) {

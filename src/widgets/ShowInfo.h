@@ -6,8 +6,6 @@
 #include <exception>
 #include <functional>
 
-class QListWidget;
-
 namespace qinghe {
 
 void ShowInfo(const QString& text, const QString& title = QStringLiteral("提示"));
@@ -21,10 +19,6 @@ void ShowError(const std::exception& e, const QString& prefix = {});
 // A question with 是 and 否, titled "提示"; true for 是. Tests answer through SetAskHook.
 bool AskYesNo(const QString& question);
 void SetAskHook(std::function<bool(const QString&)> hook);
-
-// Empties a kept list; a list of more than three names only when the user says so
-// ("确定要清空已选的N个名字吗？").
-void ClearKeptList(QListWidget* list);
 
 // Replaces the box by `hook` (which sees the text and returns at once); an empty
 // function restores the box.

@@ -119,7 +119,10 @@ LunarDate SolarToLunar(const CivilDate& date) {
 
 bool IsValidLunarDate(const LunarDate& d) {
     // Month and day below 1 are refused too: they would count backwards into another month.
-    if (d.Year < 1901 || d.Year > 2099 || d.Month < 1 || d.Month > 12 || d.Day < 1 || d.Day > 30)
+    // Lunar 1900 and 2100 are whole in the table (2100's word needs no year after it, having no
+    // leap month), so their dates exist, though most of lunar 2100 lies past 2100-12-31.
+    if (d.Year < kFirstLunarYear || d.Year > kLastLunarYear || d.Month < 1 || d.Month > 12 ||
+        d.Day < 1 || d.Day > 30)
         return false;
     if (d.IsLeap) return d.Month == LunarLeapMonth(d.Year) && d.Day <= LunarLeapDays(d.Year);
     return d.Day <= LunarMonthDays(d.Year, d.Month);

@@ -43,7 +43,8 @@ int LunarMonthDays(int year, int month);
 LunarDate SolarToLunar(const CivilDate& date);
 LunarDate SolarToLunar(SysDays day);
 bool IsValidLunarDate(const LunarDate& d);
-// Nothing for a lunar date that does not exist (or lies in lunar year 1900 or 2100).
+// Nothing for a lunar date that does not exist. Lunar 2100 runs into 2101: the Gregorian date
+// may lie past the end SolarToLunar covers.
 std::optional<CivilDate> LunarToSolar(const LunarDate& d);
 
 std::string LunarDayName(int day);                 // "初一" .. "三十", else empty

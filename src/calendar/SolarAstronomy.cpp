@@ -245,6 +245,12 @@ double DeltaTSeconds(double y) {
     return a.seconds + (b.seconds - a.seconds) * (y - a.year) / (b.year - a.year);
 }
 
+double DeltaTUncertaintySeconds(double y) {
+    // Until 2030 the IERS predictions and the held value agree within a few seconds.
+    if (y < 2031) return 0;
+    return std::fabs(EspenakMeeusDeltaT(y) - DeltaTSeconds(y));
+}
+
 double SunLongitudeMoment(double longitudeDeg, double guessJde) {
     // Secant iteration on the longitude error; the sun moves 0.95..1.02 degrees a day, so
     // the mean rate gives a first step that the secant then refines.

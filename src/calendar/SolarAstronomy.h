@@ -28,6 +28,12 @@ double EquationOfTimeSeconds(double jde);
 // be known in advance).
 double DeltaTSeconds(double decimalYear);
 
+// How far a moment computed with DeltaTSeconds may be off after 2030, when the rotation is no
+// longer observed but guessed: the spread between the held value and the extrapolation of
+// Espenak and Meeus (the polynomials of their Five Millennium Canon), in seconds; 0 until the
+// end of 2030, about 9 s in 2031, 25 s in 2050 and 2 min 15 s in 2100.
+double DeltaTUncertaintySeconds(double decimalYear);
+
 // The JDE at which the apparent longitude equals `longitudeDeg`, searched from `guessJde`
 // (which must lie within some 20 days of the answer).
 double SunLongitudeMoment(double longitudeDeg, double guessJde);

@@ -1,15 +1,16 @@
 // Steps of the chart: date check, pillars by the exact 节 moments, conception pillar, direction
-// by the year stem and sex, start of luck by the days to the nearest 节 (three days a year),
-// luck pillars stepping from the month pillar, and the hidden stems of four branches. Only
+// by the year stem and sex, start of luck by the minutes to the nearest 节 (three days a year),
+// luck pillars stepping from the month pillar, and each pillar's hidden stems. Only
 // JieDataFromTable reads a file.
 #include "chart/BirthChart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "base/Utf8.h"
-#include "calendar/LunarCalendar.h"
+#include "calendar/SolarAstronomy.h"
 #include "calendar/SolarTerms.h"
 
 namespace qinghe {
@@ -19,24 +20,27 @@ int Mod(int a, int n) {
     return ((a % n) + n) % n;
 }
 
-// The 节 days of the years around a birth, from the true moments; nothing when the data lacks
-// one of the years.
-std::optional<std::vector<SysDays>> JieDaysAround(const JieData& jie) {
-    std::vector<SysDays> days;
-    for (const std::optional<JieMoments>* year : {&jie.before, &jie.of, &jie.after}) {
-        if (!*year) return std::nullopt;
-        for (const Moment& m : **year) days.push_back(DayOf(m));
-    }
-    std::sort(days.begin(), days.end());
-    return days;
+// The 节 moments of the three years around a birth, in order: the tables' where they hold the
+// year, else computed as the tables are.
+std::vector<Moment> JieMomentsAround(int year, const JieData& jie) {
+    std::vector<Moment> moments;
+    const std::optional<JieMoments>* years[] = {&jie.before, &jie.of, &jie.after};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 12; ++i)
+            moments.push_back(*years[k] ? (**years[k])[static_cast<std::size_t>(i)]
+                                        : astro::ExactSolarTermMoment(year - 1 + k, 2 * i));
+    std::sort(moments.begin(), moments.end());
+    return moments;
 }
 
-// The mean-year search: the first day one to 32 days away whose mean-year term is a 节.
-Days DaysToMeanJie(SysDays birthDay, bool backward) {
-    for (Days j{1}; j <= Days{32}; ++j)
-        if (IsJieTerm(Trim(SolarTermOfDate(CivilFromDays(backward ? birthDay - j : birthDay + j)))))
-            return j;
-    return Days{32};
+// A calendar's step of whole years or months: the day kept, or the month's last day where the
+// month is shorter (29 February to 28 February).
+Moment AddMonths(Moment m, int months) {
+    const CivilDate d = DateOf(m);
+    const int total = d.year * 12 + (d.month - 1) + months;
+    const int year = total / 12, month = total % 12 + 1;
+    const int day = std::min(d.day, DaysInMonth(year, month));
+    return MomentOf({year, month, day}, 0, 0) + std::chrono::seconds{SecondOfDay(m)};
 }
 
 void CheckDayOfMonth(int year, int month, int day) {
@@ -54,9 +58,9 @@ std::string HiddenStemsOf(std::string_view branch) {
     static constexpr struct {
         const char* branch;
         const char* stems;
-    } kHidden[] = {{"子", "癸"},     {"丑", "癸辛己"}, {"寅", "甲丙戊"}, {"卯", "乙"},
-                   {"辰", "乙戊癸"}, {"巳", "庚丙戊"}, {"午", "己丁"},   {"未", "乙己丁"},
-                   {"申", "戊庚壬"}, {"酉", "辛"},     {"戌", "辛丁戊"}, {"亥", "壬甲"}};
+    } kHidden[] = {{"子", "癸"},     {"丑", "己癸辛"}, {"寅", "甲丙戊"}, {"卯", "乙"},
+                   {"辰", "戊乙癸"}, {"巳", "丙庚戊"}, {"午", "丁己"},   {"未", "己丁乙"},
+                   {"申", "庚壬戊"}, {"酉", "辛"},     {"戌", "戊辛丁"}, {"亥", "壬甲"}};
     for (const auto& h : kHidden)
         if (branch == h.branch) return h.stems;
     return {};
@@ -67,18 +71,32 @@ bool IsYinStem(int stem) {
     return Mod(stem, 2) == 0;
 }
 
-Days DaysToJie(const CivilDate& birth, bool backward, const JieData& jie) {
-    const SysDays b = DaysFromCivil(birth);
-    if (const std::optional<std::vector<SysDays>> days = JieDaysAround(jie)) {
-        if (backward) {
-            const auto it = std::lower_bound(days->begin(), days->end(), b);
-            if (it != days->begin() && b - *(it - 1) <= Days{32}) return b - *(it - 1);
-        } else {
-            const auto it = std::upper_bound(days->begin(), days->end(), b);
-            if (it != days->end() && *it - b <= Days{32}) return *it - b;
-        }
-    }
-    return DaysToMeanJie(b, backward);
+LuckStart LuckStartOf(Moment birth, bool backward, const JieData& jie) {
+    const std::vector<Moment> moments = JieMomentsAround(DateOf(birth).year, jie);
+    // Forward to the first 节 after the birth; backward to the last at or before it, so that a
+    // birth in the very minute of a 节 starts its luck at once.
+    const auto next = std::upper_bound(moments.begin(), moments.end(), birth);
+    const Moment from = backward ? *(next - 1) : birth;
+    const Moment to = backward ? birth : *next;
+    using std::chrono::minutes;
+    int m = static_cast<int>(
+        (std::chrono::floor<minutes>(to) - std::chrono::floor<minutes>(from)).count());
+    LuckStart s;
+    s.years = m / 4320;  // three days
+    m %= 4320;
+    s.months = m / 360;  // six hours
+    m %= 360;
+    s.days = m / 12;  // twelve minutes
+    s.hours = m % 12 * 2;
+    s.at = AddMonths(birth, s.years * 12 + s.months) + std::chrono::days{s.days} +
+           std::chrono::hours{s.hours};
+    s.firstYear = LiChunYearOf(s.at);
+    return s;
+}
+
+int LiChunYearOf(Moment m) {
+    const int year = DateOf(m).year;
+    return m < astro::ExactSolarTermMoment(year, 2) ? year - 1 : year;
 }
 
 JieData JieDataFromTable(const CivilDate& date, int hour, int minute) {
@@ -130,24 +148,38 @@ constexpr std::chrono::minutes kNear{30};
 constexpr std::chrono::seconds kJustBefore{1};
 
 // The 节, hour edges and day changes within 30 minutes of the casting moments whose two sides
-// differ, earliest first.
+// differ, earliest first. A 节 after 2030 counts from further by its uncertainty, and one near
+// the face of a clock on summer time counts too.
 std::vector<ChartBoundary> BoundariesNear(const CastingMoments& at, const JieData& jie,
                                           DayStart dayStart) {
     std::vector<ChartBoundary> found;
     const auto add = [&](BoundaryKind kind, int term, Moment edge, Moment birth,
-                         const std::array<GanZhi, 4>& before, const std::array<GanZhi, 4>& after) {
+                         std::chrono::seconds uncertainty, const std::array<GanZhi, 4>& before,
+                         const std::array<GanZhi, 4>& after) {
         if (before == after) return;
         found.push_back({kind, term, edge,
-                         std::chrono::duration_cast<std::chrono::seconds>(birth - edge), before,
-                         after});
+                         std::chrono::duration_cast<std::chrono::seconds>(birth - edge),
+                         uncertainty, before, after});
     };
     if (jie.of) {
         for (const std::optional<JieMoments>* year : {&jie.before, &jie.of, &jie.after}) {
             if (!*year) continue;
             for (std::size_t i = 0; i < 12; ++i) {
                 const Moment edge = (**year)[i];
-                if (at.jieSide <= edge - kNear || at.jieSide >= edge + kNear) continue;
-                add(BoundaryKind::Jie, static_cast<int>(2 * i), edge, at.jieSide,
+                // After 2030 the 节 itself may lie some minutes either way: the notice reaches
+                // that much further.
+                const CivilDate day = DateOf(edge);
+                const std::chrono::seconds uncertain{std::llround(
+                    astro::DeltaTUncertaintySeconds(day.year + (day.month - 0.5) / 12.0))};
+                const auto near = [&](Moment birth) {
+                    return birth > edge - kNear - uncertain && birth < edge + kNear + uncertain;
+                };
+                // A time read on China's summer clock is near a 节 also when its face is: had it
+                // been written down on standard time, the month would be the other one.
+                const bool faceNear =
+                    at.chinaClock && near(at.jieSide + at.chinaClock->daylightSaving);
+                if (!near(at.jieSide) && !faceNear) continue;
+                add(BoundaryKind::Jie, static_cast<int>(2 * i), edge, at.jieSide, uncertain,
                     Pillars(PillarsAt(edge - kJustBefore, at.dayHour, jie, dayStart)),
                     Pillars(PillarsAt(edge, at.dayHour, jie, dayStart)));
             }
@@ -162,7 +194,7 @@ std::vector<ChartBoundary> BoundariesNear(const CastingMoments& at, const JieDat
         const FourPillars after = PillarsAt(at.jieSide, edge, jie, dayStart);
         const bool dayChanges = before.Day != after.Day;
         add(dayChanges ? BoundaryKind::Day : BoundaryKind::Hour, -1, edge, at.dayHour,
-            Pillars(before), Pillars(after));
+            std::chrono::seconds{}, Pillars(before), Pillars(after));
     }
     std::sort(found.begin(), found.end(),
               [](const ChartBoundary& a, const ChartBoundary& b) { return a.at < b.at; });
@@ -174,9 +206,15 @@ std::vector<ChartBoundary> BoundariesNear(const CastingMoments& at, const JieDat
 CastingMoments CastingMomentsOf(const BirthMoment& m) {
     CheckBirth(m.date.year, m.date.month, m.date.day, m.hour, m.Minute());
     const Moment clock = MomentOf(m.date, m.hour, m.Minute());
-    if (!m.place) return {clock, clock, std::nullopt};
+    if (!m.place) {
+        // A time without a place is China's clock time: the summer hour is taken off, and
+        // nothing else (the zone's early local mean time is no clock a birth was read from).
+        const ClockReading china = ReadClock(clock, "Asia/Shanghai");
+        const Moment standard = clock - china.daylightSaving;
+        return {standard, standard, std::nullopt, china};
+    }
     const SolarTimeCorrection c = TrueSolarTime(clock, *m.place);
-    return {c.chinaStandard, c.trueSolar, c};
+    return {c.chinaStandard, c.trueSolar, c, std::nullopt};
 }
 
 JieData JieDataAround(const CastingMoments& at) {
@@ -195,26 +233,25 @@ BirthChart BirthChartOf(const CastingMoments& at, Sex sex, const JieData& jie, D
     c.Conception = GanZhi{Mod(p.Month.Stem + 1, 10), Mod(p.Month.Branch + 3, 12)};
     c.Backward = (sex == Sex::Male) == IsYinStem(p.Year.Stem);
 
-    // Three days to the 节 make one year; 31 or 32 days would give 11, kept at the last age 10.
-    const int j = static_cast<int>(DaysToJie(date, c.Backward, jie).count());
-    c.LuckStartAge = std::min((j + 2) / 3, 10);
+    c.Start = LuckStartOf(at.jieSide, c.Backward, jie);
+    const bool partYear = c.Start.months > 0 || c.Start.days > 0 || c.Start.hours > 0;
+    c.LuckStartAge = std::clamp(c.Start.years + (partYear ? 1 : 0), 1, 10);
+    c.YearOfPillar = p.Year == GanZhi{Mod(date.year - 3, 10), Mod(date.year - 3, 12)}
+                         ? date.year
+                         : date.year - 1;
     for (int i = 0; i < 10; ++i) {
         const int step = c.Backward ? -i : i;
         c.Luck[static_cast<std::size_t>(i)] =
             GanZhi{Mod(p.Month.Stem + step, 10), Mod(p.Month.Branch + step, 12)};
     }
 
-    // Year: the lunar year of the first 节 after the birth, whatever the direction; 1924 is 子.
-    const CivilDate nextJie = CivilFromDays(DaysFromCivil(date) + DaysToJie(date, false, jie));
-    const LunarDate lunar = SolarToLunar(nextJie);
-    // Past the lunar table's ends the 节 is 小寒 of early January, still in the lunar year before.
-    const int lunarYear = lunar.ok() ? lunar.Year : nextJie.year - (nextJie.month == 1 ? 1 : 0);
-    c.HiddenStems[0] = HiddenStemsOf(BranchText(Mod(lunarYear - 1924 + 1, 12)));
-    // Month: by the Gregorian month number, January 丑 ... December 子.
-    c.HiddenStems[1] = HiddenStemsOf(BranchText(Mod(date.month + 1, 12)));
-    c.HiddenStems[2] = HiddenStemsOf(BranchText(p.Day.Branch));
-    c.HiddenStems[3] = HiddenStemsOf(BranchText(p.Hour.Branch));
+    // Each pillar's own branch. They were once taken by the lunar year of the next 节 and the
+    // Gregorian month number, which put 午's stems under a 巳 month pillar.
+    const GanZhi* pillars[] = {&p.Year, &p.Month, &p.Day, &p.Hour};
+    for (std::size_t i = 0; i < 4; ++i)
+        c.HiddenStems[i] = HiddenStemsOf(BranchText(pillars[i]->Branch));
     c.TrueSolar = at.correction;
+    c.ChinaClock = at.chinaClock;
     c.Boundaries = BoundariesNear(at, jie, dayStart);
     c.BornAfter23 = HourOf(at.dayHour) == 23;
     return c;
@@ -224,7 +261,8 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex 
                         const JieData& jie, DayStart dayStart) {
     CheckBirth(year, month, day, hour, minute);
     const Moment clock = MomentOf({year, month, day}, hour, minute);
-    return BirthChartOf(CastingMoments{clock, clock, std::nullopt}, sex, jie, dayStart);
+    return BirthChartOf(CastingMoments{clock, clock, std::nullopt, std::nullopt}, sex, jie,
+                        dayStart);
 }
 
 BirthChart BirthChartFromTables(const BirthMoment& m) {

@@ -19,6 +19,8 @@ std::size_t SequenceLength(unsigned char c) {
     return 1;
 }
 
+constexpr const char* kOutOfRange = "出生日期须在1900年1月31日至2100年12月31日之间!";
+
 CivilDate BirthDateOf(const BirthInput& input) {
     if (Trim(input.year).empty()) throw InputRefused("请选择出生年!");
     if (Trim(input.month).empty()) throw InputRefused("请选择出生月!");
@@ -28,19 +30,29 @@ CivilDate BirthDateOf(const BirthInput& input) {
     if (input.calendarKind == 0) {
         date = ParseDate(Trim(input.year) + "-" + Trim(input.month) + "-" + Trim(input.day));
     } else {
-        // The boxes offer no leap month: a lunar input always names the ordinary month.
         const LunarDate lunar{IntegerOfBoxText(input.year), IntegerOfBoxText(input.month),
-                              IntegerOfBoxText(input.day), false};
-        if (!IsValidLunarDate(lunar)) throw InputRefused("农历日期不存在，请检查输入!");
-        date = *LunarToSolar(lunar);
+                              IntegerOfBoxText(input.day), input.leapMonth};
+        // A year the calendar does not hold is out of range, whatever its month and day.
+        if (lunar.Year < kFirstLunarYear || lunar.Year > kLastLunarYear)
+            throw InputRefused(kOutOfRange);
+        if (lunar.IsLeap && lunar.Month >= 1 && lunar.Month <= 12 &&
+            LunarLeapMonth(lunar.Year) != lunar.Month)
+            throw InputRefused(NoLeapMonthText(lunar.Year, lunar.Month));
+        const std::optional<CivilDate> solar = LunarToSolar(lunar);
+        if (!solar) throw InputRefused("农历日期不存在，请检查输入!");
+        date = *solar;
     }
     // The lunar date, animal and years of life need a date the lunar calendar covers.
-    if (!SolarToLunar(date).ok())
-        throw InputRefused("出生日期须在1900年1月31日至2100年12月31日之间!");
+    if (!SolarToLunar(date).ok()) throw InputRefused(kOutOfRange);
     return date;
 }
 
 }  // namespace
+
+std::string NoLeapMonthText(int year, int month) {
+    return "农历" + std::to_string(year) + "年没有" + LunarMonthName(month, true) +
+           "，请检查月份或取消闰月。";
+}
 
 int HourOfHourText(std::string_view hourText) {
     std::string_view number;

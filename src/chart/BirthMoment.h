@@ -20,7 +20,8 @@ struct BirthInput {
     Sex sex = Sex::Male;   // the sex box
     int calendarKind = 0;  // 0 公历 (Gregorian), 1 农历 (lunar)
     std::string year, month, day;
-    std::string hourText;  // "丑 1": branch character, blank, hour number
+    bool leapMonth = false;  // a lunar month is the leap month (闰) of that number
+    std::string hourText;    // "丑 1": branch character, blank, hour number
     std::string minute;
     DayStart dayStart = DayStart::Midnight;  // the 子-hour rule chosen
     // The birthplace: a place's name, or (with no name) a longitude typed in degrees east and
@@ -50,10 +51,13 @@ struct BirthMoment {
 };
 
 // Reads the boxes, checking in this order: an empty year, month, day or hour box is refused
-// ("请选择出生年!" ...); a Gregorian date is read by ParseDate (ConversionError); a lunar
-// date that does not exist is refused ("农历日期不存在，请检查输入!"); a date outside the lunar
+// ("请选择出生年!" ...); a Gregorian date is read by ParseDate (ConversionError); a lunar date
+// is refused when its year lies outside 1900-2100 or it falls after 2100-12-31 (the range's
+// message), when its year has no leap month of that number ("农历2021年没有闰五月……"), and when
+// its day does not exist ("农历日期不存在，请检查输入!"); a Gregorian date outside the lunar
 // calendar's range is refused; then the hour item is read (ConversionError); then the
-// birthplace (BirthPlaceNamed, BirthPlaceAt: InputRefused).
+// birthplace (BirthPlaceNamed, BirthPlaceAt: InputRefused). The leap tick of a Gregorian date
+// is not read.
 // Throws InputRefused and ConversionError with the texts the user sees.
 BirthMoment ReadBirthMoment(const BirthInput& input);
 
@@ -69,6 +73,10 @@ int IntegerOfBoxText(std::string_view text);
 
 // A minute of the clock, 0..59; otherwise ConversionError ("'99' is not a valid minute").
 void CheckMinute(int minute);
+
+// The message refusing a leap month its lunar year does not have: "农历2021年没有闰五月，请
+// 检查月份或取消闰月。"
+std::string NoLeapMonthText(int year, int month);
 
 // The twenty-four hour items of every hour box, "子 0" to "子 23": each hour of the day
 // with the branch of the double hour it lies in (子 spans 23 to 1).

@@ -50,31 +50,77 @@ std::string DayStartLine(const BirthChart& c, DayStart rule) {
                                     : "子时：23点后出生，按零点换日，日柱仍取当日，时柱取次日子时";
 }
 
-std::string BoundaryLine(const ChartBoundary& b, bool corrected) {
-    std::string what, when;
+std::vector<std::string> BirthTimeLines(const CastingMoments& at,
+                                        const std::optional<BirthPlace>& place) {
+    if (place && at.correction) return {TrueSolarLine(*at.correction, *place)};
+    std::vector<std::string> lines;
+    if (at.chinaClock && at.chinaClock->daylightSaving.count() != 0)
+        lines.push_back(Concat(
+            {"夏令时：钟表时间为夏令时，已按北京时间（减",
+             std::to_string(at.chinaClock->daylightSaving.count() / 3600), "小时）排盘",
+             at.chinaClock->repeated ? "；夏令时结束时此钟点出现两次，按第一次（夏令时）计" : ""}));
+    lines.emplace_back("未填出生地：按北京时间排盘，未作真太阳时校正");
+    return lines;
+}
+
+std::string AnimalText(const LunarDate& lunar, Moment chinaStandard) {
+    const std::string byNewYear = LunarAnimal(lunar);
+    const std::string byLiChun = LunarAnimal({LiChunYearOf(chinaStandard), 1, 1, false});
+    if (byNewYear == byLiChun || byLiChun.empty()) return byNewYear;
+    return Concat({byNewYear, "（按农历新年；按立春为", byLiChun, "）"});
+}
+
+std::string BoundaryLine(const ChartBoundary& b, const BirthChart& c) {
+    const bool daylightTakenOff = c.ChinaClock && c.ChinaClock->daylightSaving.count() != 0;
+    const bool after = b.away.count() >= 0;
+    std::string what, when, side;
     switch (b.kind) {
         case BoundaryKind::Jie:
             what = SolarTermName(b.term);
-            when = Concat({corrected ? "北京时间" : "", MomentLongText(b.at)});
+            when =
+                Concat({c.TrueSolar || daylightTakenOff ? "北京时间" : "", MomentLongText(b.at)});
+            side = "交节";
             break;
         case BoundaryKind::Hour:
         case BoundaryKind::Day:
             what =
                 b.kind == BoundaryKind::Day ? "换日时刻" : BranchText(b.after[3].Branch) + "时起点";
-            when = Concat({corrected ? "真太阳时" : "", TimeText(b.at)});
+            when = Concat({c.TrueSolar        ? "真太阳时"
+                           : daylightTakenOff ? "北京时间"
+                                              : "",
+                           TimeText(b.at)});
+            side = b.kind == BoundaryKind::Day ? "换日" : "交时";
             break;
     }
     const long long n = std::llabs(b.away.count()) / 60;
-    const bool after = b.away.count() >= 0;
-    return Concat({"提示：出生于", what, "（", when, "）", after ? "后" : "前",
-                   n == 0 ? std::string("不足1") : std::to_string(n), "分钟，此前八字为",
-                   PillarsText(b.before), "，此后为", PillarsText(b.after), "。"});
+    std::string line = Concat(
+        {"提示：出生于", what, "（", when, "）", after ? "后" : "前",
+         n == 0 ? std::string("不足1") : std::to_string(n), "分钟。", side, "前八字为",
+         PillarsText(b.before), "，", side, "后为", PillarsText(b.after), "，本盘取",
+         b.kind == BoundaryKind::Jie ? (after ? "节后" : "节前") : side + (after ? "后" : "前"),
+         "。"});
+    // At 立春 the year stem turns from yin to yang or back, and the luck's direction with it.
+    if (b.kind == BoundaryKind::Jie && b.before[0].Stem % 2 != b.after[0].Stem % 2) {
+        const bool beforeBackward = after ? !c.Backward : c.Backward;
+        line += Concat({"交节前后年干阴阳不同，大运节前", beforeBackward ? "逆行" : "顺行",
+                        "，节后", beforeBackward ? "顺行" : "逆行", "。"});
+    }
+    // The clock's face on the other side: summer time decided the month.
+    const bool faceAfter =
+        b.away.count() + (daylightTakenOff ? c.ChinaClock->daylightSaving.count() : 0) >= 0;
+    if (b.kind == BoundaryKind::Jie && faceAfter != after)
+        line += Concat({"若所填钟点未用夏令时，则出生在交节", faceAfter ? "后" : "前", "。"});
+    if (b.uncertainty.count() > 0) {
+        const long long minutes = (b.uncertainty.count() + 59) / 60;
+        line += Concat({"2030年后地球自转尚无实测，此节气时刻可能前后相差约",
+                        std::to_string(minutes), "分钟。"});
+    }
+    return line;
 }
 
 std::vector<std::string> BoundaryLines(const BirthChart& c) {
     std::vector<std::string> lines;
-    for (const ChartBoundary& b : c.Boundaries)
-        lines.push_back(BoundaryLine(b, c.TrueSolar.has_value()));
+    for (const ChartBoundary& b : c.Boundaries) lines.push_back(BoundaryLine(b, c));
     return lines;
 }
 

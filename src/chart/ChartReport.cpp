@@ -1,9 +1,13 @@
 // The report reads the boxes once, computes the chart after its personal lines and writes the
-// tables in columns seven cells wide (a pair of four cells and three blanks). Years of life
-// and small-luck ages count lunar years from the birth's lunar year.
+// tables in columns seven cells wide (a pair of four cells and three blanks). The years of life
+// are years from 立春 to 立春, the first being that of the year pillar; a column of luck holds
+// the ten years from the one 交运 falls in, and ages are 虚岁 counted in those years.
 #include "chart/ChartReport.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 #include "base/Utf8.h"
 #include "calendar/LunarCalendar.h"
@@ -16,7 +20,6 @@ namespace {
 
 constexpr const char* kBlanks3 = "   ";
 constexpr const char* kBlanks6 = "      ";
-constexpr const char* kBlanks13 = "             ";
 
 const std::string kFrame = "<" + std::string(81, '=') + ">";
 const std::string kChartSeparator =
@@ -69,11 +72,58 @@ std::string AgeLabel(int m) {
     return Concat({m <= 9 ? "0" : "", std::to_string(m), "岁"});
 }
 
-std::string LuckAgesLine(int n) {
-    if (n == 1) return "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁";
-    std::string line = std::string(kBlanks6) + "1-" + std::to_string(n - 1) + "岁";
-    for (int k = 0; k <= 8; ++k) line += kBlanks3 + std::to_string(n + 10 * k) + "岁";
+namespace {
+
+// Years of life before the luck starts: the first column of the tables below the luck pillars.
+int YearsBeforeLuck(const BirthChart& c) {
+    return c.Start.firstYear - c.YearOfPillar;
+}
+
+// The year of row i (from 0) in column k of the tables: column 0 the years before the luck, k in
+// 1..9 the ten years of the k-th luck pillar. Nothing where the column has no such row.
+std::optional<int> TableYear(const BirthChart& c, int k, int i) {
+    if (k == 0) return i < YearsBeforeLuck(c) ? std::optional(c.YearOfPillar + i) : std::nullopt;
+    return i < 10 ? std::optional(c.Start.firstYear + 10 * (k - 1) + i) : std::nullopt;
+}
+
+// Cells seven display columns wide after a six-column prefix, without blanks at the end.
+std::string Columns(std::string line, const std::vector<std::string>& cells) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        line += cells[k];
+        if (k + 1 < cells.size())
+            line +=
+                std::string(static_cast<std::size_t>(std::max(1, 7 - DisplayWidth(cells[k]))), ' ');
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
+}
+
+}  // namespace
+
+std::string LuckStartLine(const BirthChart& c) {
+    const CivilDate d = DateOf(c.Start.at);
+    return Concat({"起运：", std::to_string(c.Start.years), "年", std::to_string(c.Start.months),
+                   "个月", std::to_string(c.Start.days), "天（", std::to_string(d.year), "年",
+                   std::to_string(d.month), "月", std::to_string(d.day), "日交运）"});
+}
+
+std::string LuckAgesLine(const BirthChart& c) {
+    const int before = YearsBeforeLuck(c);
+    std::vector<std::string> cells{before == 0   ? std::string()
+                                   : before == 1 ? std::string("1岁")
+                                                 : "1-" + std::to_string(before) + "岁"};
+    for (int k = 1; k <= 9; ++k)
+        cells.push_back(std::to_string(*TableYear(c, k, 0) - c.YearOfPillar + 1) + "岁");
+    return Columns("虚岁：", cells);
+}
+
+std::string LuckYearsLine(const BirthChart& c) {
+    std::vector<std::string> cells;
+    for (int k = 0; k <= 9; ++k) {
+        const std::optional<int> year = TableYear(c, k, 0);
+        cells.push_back(year ? std::to_string(*year) : std::string());
+    }
+    return Columns("始于：", cells);
 }
 
 BirthChart WriteChartReport(std::string_view surname, std::string_view givenName,
@@ -94,25 +144,27 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     const std::string h = std::to_string(birth.hour);
     lines.push_back("您出生公历：" + y + "年" + TwoDigits(g.month) + "月" + TwoDigits(g.day) +
                     "日" + h + "点" + birth.minuteText + "分");
-    if (birth.place)
-        lines.push_back(TrueSolarLine(*CastingMomentsOf(birth).correction, *birth.place));
+    const CastingMoments at = CastingMomentsOf(birth);
+    for (std::string& line : BirthTimeLines(at, birth.place)) lines.push_back(std::move(line));
     lines.push_back("农历：" + LunarDateText(lunar));
-    lines.push_back("属相：" + LunarAnimal(lunar));
+    lines.push_back("属相：" + AnimalText(lunar, at.jieSide));
     lines.push_back("星座：" + WesternSign(g));
     const BirthChart c = BirthChartFromTables(birth);
     for (std::string& line : ChartNoteLines(c, birth.dayStart)) lines.push_back(std::move(line));
     lines.push_back(kChartSeparator);
 
-    const int n = c.LuckStartAge;
     const std::string ys = StemText(c.YearPillar.Stem), yb = BranchText(c.YearPillar.Branch),
                       ms = StemText(c.MonthPillar.Stem), mb = BranchText(c.MonthPillar.Branch),
                       ds = StemText(c.DayPillar.Stem), db = BranchText(c.DayPillar.Branch),
                       hs = StemText(c.HourPillar.Stem), hb = BranchText(c.HourPillar.Branch);
     const auto tg = [&](const std::string& stem) { return TenGodOf(ds + stem); };
 
+    // 乾造 and 坤造 name the male and female chart; the sex decides the luck's direction.
+    lines.push_back(Concat({birth.sex == Sex::Male ? "乾造（男命）" : "坤造（女命）", "，大运",
+                            c.Backward ? "逆行" : "顺行"}));
     const std::string conception = c.Conception.Text();
     lines.push_back("胎元：" + conception + "(" + NayinOf(conception) + ")");
-    lines.push_back("起运：" + std::to_string(n) + "岁");
+    lines.push_back(LuckStartLine(c));
     lines.push_back("十神：" + tg(ys) + kBlanks3 + tg(ms) + kBlanks3 + "日元" + kBlanks3 + tg(hs));
     lines.push_back("八字：" + ys + yb + kBlanks3 + ms + mb + kBlanks3 + ds + db + kBlanks3 + hs +
                     hb);
@@ -140,47 +192,29 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     lines.push_back(LuckNayinLine(c));
     lines.push_back(LuckTenGodLine(c));
     lines.push_back("大运：" + LuckPillarsText(c));
-    lines.push_back(LuckAgesLine(n));
-    std::string starts = "始于：" + y;
-    for (int k = 0; k <= 8; ++k) starts += kBlanks3 + std::to_string(g.year + n + 10 * k);
-    lines.push_back(starts);
+    lines.push_back(LuckAgesLine(c));
+    lines.push_back(LuckYearsLine(c));
     lines.emplace_back();
 
-    // Years of life: the first column the years before the luck starts, column k the k-th
-    // decade of luck, starting at LY + N + 10(k - 1).
-    for (int i = 0; i <= 9; ++i) {
-        std::string line;
-        if (i < n) {
-            line = (i == 0 ? "流年：" : kBlanks6) + YearPairText(ly + i);
-            for (int k = 0; k <= 8; ++k) line += kBlanks3 + YearPairText(ly + n + i + 10 * k);
-        } else {
-            line = kBlanks13 + YearPairText(ly + n + i);
-            for (int k = 1; k <= 8; ++k) line += kBlanks3 + YearPairText(ly + n + i + 10 * k);
+    // Years of life and, below, small luck: column 0 the years before the luck starts, column
+    // k the ten years of the k-th luck pillar; each 小运 pair above its 虚岁.
+    const int rows = std::max(10, YearsBeforeLuck(c));
+    const auto row = [&](int i, const std::function<std::string(int)>& cell) {
+        std::vector<std::string> cells;
+        for (int k = 0; k <= 9; ++k) {
+            const std::optional<int> year = TableYear(c, k, i);
+            cells.push_back(year ? cell(*year) : std::string());
         }
-        lines.push_back(line);
-    }
+        return cells;
+    };
+    const auto age = [&](int year) { return year - c.YearOfPillar + 1; };
+    for (int i = 0; i < rows; ++i)
+        lines.push_back(Columns(i == 0 ? "流年：" : kBlanks6, row(i, YearPairText)));
     lines.emplace_back();
-
-    // Small luck: each pair printed above the age it belongs to.
-    for (int i = 0; i <= 9; ++i) {
-        std::string pairs, ages;
-        if (i < n) {
-            pairs = (i == 0 ? "小运：" : kBlanks6) + SmallLuckPillar(c, i);
-            ages = kBlanks6 + AgeLabel(i);
-            for (int k = 0; k <= 8; ++k) {
-                pairs += kBlanks3 + SmallLuckPillar(c, n + i + 10 * k);
-                ages += kBlanks3 + AgeLabel(n + i + 10 * k);
-            }
-        } else {
-            pairs = kBlanks13 + SmallLuckPillar(c, n + i);
-            ages = kBlanks13 + AgeLabel(n + i);
-            for (int k = 1; k <= 8; ++k) {
-                pairs += kBlanks3 + SmallLuckPillar(c, n + i + 10 * k);
-                ages += kBlanks3 + AgeLabel(n + i + 10 * k);
-            }
-        }
-        lines.push_back(pairs);
-        lines.push_back(ages);
+    for (int i = 0; i < rows; ++i) {
+        lines.push_back(Columns(i == 0 ? "小运：" : kBlanks6,
+                                row(i, [&](int y) { return SmallLuckPillar(c, age(y)); })));
+        lines.push_back(Columns(kBlanks6, row(i, [&](int y) { return AgeLabel(age(y)); })));
     }
 
     lines.push_back("八字五行个数：" + CountElements(elements));

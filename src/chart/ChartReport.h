@@ -1,6 +1,7 @@
-// The bazi analysis report of the chart page: 66 lines of fixed layout (personal data, the
-// eight characters with ten gods, hidden stems, elements and 纳音, luck pillars, the tables of
-// years of life and small luck, element count, bone weight), columns counted in display cells.
+// The bazi analysis report of the chart page: lines of fixed layout (personal data, the eight
+// characters with ten gods, hidden stems, elements and 纳音, luck pillars with their start, the
+// tables of years of life and small luck, element count, bone weight), columns counted in
+// display cells, seven to a column.
 #pragma once
 
 #include <string>
@@ -28,14 +29,20 @@ std::string PrintedReportTitle(std::string_view kind, std::string_view surname,
                                std::string_view givenName, const BirthMoment& birth);
 
 // Parts of the report, each a pure function of its arguments.
-std::string YearPairText(int year);                       // 1984 gives 甲子
-std::string SmallLuckPillar(const BirthChart& c, int m);  // the 小运 pair of age m
-std::string LuckPillarsText(const BirthChart& c);         // the ten luck pairs three blanks apart
+std::string YearPairText(int year);  // 1984 gives 甲子
+// The 小运 pair of 虚岁 m: the hour pillar stepped m places the way the luck runs.
+std::string SmallLuckPillar(const BirthChart& c, int m);
+std::string LuckPillarsText(const BirthChart& c);  // the ten luck pairs three blanks apart
 // "纳音：" and each luck pair's 纳音 followed by one blank.
 std::string LuckNayinLine(const BirthChart& c);
 // "十神：" and each luck pair's ten god, seen from the day stem, followed by three blanks.
 std::string LuckTenGodLine(const BirthChart& c);
-std::string AgeLabel(int m);             // 0 gives 00岁, 10 gives 10岁
-std::string LuckAgesLine(int startAge);  // line 24
+std::string AgeLabel(int m);  // 0 gives 00岁, 10 gives 10岁
+// "起运：1年5个月10天（1985年11月12日交运）".
+std::string LuckStartLine(const BirthChart& c);
+// The 虚岁 each luck column begins at ("虚岁：1-2岁  3岁    13岁 …"), the first column being the
+// years of life before the luck starts; and the years they begin in ("始于：1984   1986 …").
+std::string LuckAgesLine(const BirthChart& c);
+std::string LuckYearsLine(const BirthChart& c);
 
 }  // namespace qinghe

@@ -46,11 +46,9 @@ BirthPlace BirthPlaceAt(std::string_view longitudeText, const std::string& zone)
     return {"", *longitude, zone};
 }
 
-SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place) {
-    SolarTimeCorrection c;
-    c.clock = clock;
+ClockReading ReadClock(Moment clock, const std::string& zone) {
     const date::local_seconds local{std::chrono::floor<seconds>(clock.time_since_epoch())};
-    const date::local_info info = ZoneOf(place.zone).get_info(local);
+    const date::local_info info = ZoneOf(zone).get_info(local);
     if (info.result == date::local_info::nonexistent) {
         // The clocks jumped from the old offset's hour to the new one's.
         const auto clockAt = [&](std::chrono::seconds offset) {
@@ -60,11 +58,18 @@ SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place) {
                                    "不存在：当天夏令时开始，时钟从", clockAt(info.first.offset),
                                    "直接拨到", clockAt(info.second.offset), "，请核对出生时间。"}));
     }
-    c.clockRepeated = info.result == date::local_info::ambiguous;
-    // The clocks' offset from UTC; daylight saving was one hour wherever these zones kept it.
-    const seconds offset = info.first.offset;
-    c.daylightSaving = info.first.save != std::chrono::minutes{0} ? seconds{3600} : seconds{0};
-    const seconds standard = offset - c.daylightSaving;
+    // Daylight saving was one hour wherever these zones kept it.
+    return {info.first.save != std::chrono::minutes{0} ? seconds{3600} : seconds{0},
+            info.first.offset, info.result == date::local_info::ambiguous};
+}
+
+SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place) {
+    const ClockReading reading = ReadClock(clock, place.zone);
+    SolarTimeCorrection c;
+    c.clock = clock;
+    c.clockRepeated = reading.repeated;
+    c.daylightSaving = reading.daylightSaving;
+    const seconds standard = reading.offset - c.daylightSaving;
     // Local mean time: four minutes of time a degree east of the zone's meridian.
     const double meridian = static_cast<double>(standard.count()) / 240.0;
     c.longitude = seconds{std::llround((place.longitude - meridian) * 240.0)};

@@ -31,6 +31,19 @@ std::optional<double> LongitudeOfText(std::string_view text);
 // time-zone database does not know.
 BirthPlace BirthPlaceAt(std::string_view longitude, const std::string& zone);
 
+// What the clocks of a zone did at a time they showed: the daylight saving in force, the
+// zone's offset from UTC then, and whether they showed that time twice.
+struct ClockReading {
+    std::chrono::seconds daylightSaving{};  // 3600 s in China in the summers of 1986-1991
+    std::chrono::seconds offset{};          // the clocks' offset from UTC, daylight saving included
+    bool repeated = false;  // the clocks showed this time twice: the first (daylight) is taken
+};
+
+// The reading of a clock time in a zone. Throws InputRefused for a time the clocks skipped
+// ("出生时刻…不存在：当天夏令时开始，时钟从…直接拨到…") and for a zone the time-zone database
+// does not know.
+ClockReading ReadClock(Moment clock, const std::string& zone);
+
 struct SolarTimeCorrection {
     Moment clock;                           // the time of birth as the clocks showed it
     std::chrono::seconds daylightSaving{};  // in force at the birth (3600 s in China 1986-1991)
@@ -41,8 +54,7 @@ struct SolarTimeCorrection {
     bool clockRepeated = false;             // the clocks showed this time twice: the first is taken
 };
 
-// The corrections of a clock time at a place. Throws InputRefused for a time the clocks skipped
-// ("该时刻因夏令时拨快时钟而不存在……") and for a zone the time-zone database does not know.
+// The corrections of a clock time at a place. Throws InputRefused as ReadClock does.
 SolarTimeCorrection TrueSolarTime(Moment clock, const BirthPlace& place);
 
 // The zones of the system's time-zone database, by name; whether it knows `name`.

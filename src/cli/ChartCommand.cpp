@@ -19,16 +19,23 @@ namespace {
 std::string ChartJson(const BirthChart& c, const BirthMoment& birth) {
     nlohmann::ordered_json j;
     j["date"] = DateText(birth.date);
+    j["sex"] = birth.sex == Sex::Male ? "男" : "女";
     for (const GanZhi& g : {c.YearPillar, c.MonthPillar, c.DayPillar, c.HourPillar})
         j["pillars"].push_back(g.Text());
     // The flags as the chart has always written them: -1 before the 节, 1 backward.
     j["bornBeforeJie"] = c.BornBeforeJie ? -1 : 0;
     j["backward"] = c.Backward ? 1 : 0;
     j["luckStartAge"] = c.LuckStartAge;
+    j["luckStart"] = {{"years", c.Start.years},
+                      {"months", c.Start.months},
+                      {"days", c.Start.days},
+                      {"hours", c.Start.hours},
+                      {"date", DateText(DateOf(c.Start.at))}};
     j["luckPillars"] = nlohmann::ordered_json::array();
     for (const GanZhi& g : c.Luck) j["luckPillars"].push_back(g.Text());
     j["conception"] = c.Conception.Text();
     j["hiddenStems"] = c.HiddenStems;
+    for (int age = 1; age <= 10; ++age) j["xiaoYun"].push_back(SmallLuckPillar(c, age));
     // With a birthplace, and near a boundary: what the report's notes say.
     if (birth.place) {
         if (!birth.place->name.empty()) j["place"] = birth.place->name;

@@ -183,6 +183,8 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
                 "HH:MM"));
     auto* lunarOption = app.add_flag("--lunar", lunar,
                                      "the date is a lunar date (month and day of the lunar year)");
+    app.add_flag("--leap", leap, "the lunar month is the leap month (闰) of that number")
+        ->needs(lunarOption);
     auto* placeOption =
         app.add_option("--place", place, "the birthplace: a county, city or province of China")
             ->check(CLI::Validator(
@@ -224,6 +226,7 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
 
 BirthInput BirthOptions::Input() const {
     BirthInput input = BirthInputOf(date, time, sex, lunar);
+    input.leapMonth = leap;
     input.dayStart = dayStarts == "23" ? DayStart::Hour23 : DayStart::Midnight;
     input.place = place;
     input.longitude = longitude;

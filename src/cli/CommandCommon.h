@@ -61,11 +61,11 @@ int CurrentYear();
 // and --json or --pdf FILE.
 struct BirthOptions {
     std::string date, time, sex, dayStarts = "0", place, longitude, zone = "Asia/Shanghai", pdf;
-    bool lunar = false, json = false;
+    bool lunar = false, leap = false, json = false;
     std::optional<int> now;
 
     void Declare(CLI::App& app);
-    // Only --date, --time, --lunar, the birthplace and --day-starts, required or (with
+    // Only --date, --time, --lunar, --leap, the birthplace and --day-starts, required or (with
     // `required` false) all optional, the date and time together; returns --date.
     CLI::Option* DeclareMoment(CLI::App& app, bool required);
     // The boxes a page would hold for these options, with the 子-hour rule and the birthplace.

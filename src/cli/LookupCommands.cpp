@@ -78,7 +78,9 @@ Runner DeclareLunar(CLI::App& app) {
 
 Runner DeclareSolar(CLI::App& app) {
     auto d = std::make_shared<LunarDate>();
-    app.add_option("YEAR", d->Year, "the lunar year")->required()->check(WholeNumber(1901, 2099));
+    app.add_option("YEAR", d->Year, "the lunar year")
+        ->required()
+        ->check(WholeNumber(kFirstLunarYear, kLastLunarYear));
     app.add_option("MONTH", d->Month, "the lunar month")->required()->check(WholeNumber(1, 12));
     app.add_option("DAY", d->Day, "the day of the lunar month")
         ->required()
@@ -88,8 +90,7 @@ Runner DeclareSolar(CLI::App& app) {
         if (!IsValidLunarDate(*d))
             throw InputRefused("lunar date " + std::to_string(d->Year) + "-" +
                                std::to_string(d->Month) + "-" + std::to_string(d->Day) +
-                               (d->IsLeap ? " (leap month)" : "") +
-                               " does not exist (lunar years 1901-2099)");
+                               (d->IsLeap ? " (leap month)" : "") + " does not exist");
         std::printf("%s\n", DateText(*LunarToSolar(*d)).c_str());
         return 0;
     };

@@ -48,7 +48,7 @@ Birth BirthOf(std::string_view surname, std::string_view given, const BirthMomen
     b.date = birth.date;
     const LunarDate lunar = SolarToLunar(b.date);
     b.lunarText = LunarDateText(lunar);
-    b.animal = LunarAnimal(lunar);
+    b.animal = AnimalText(lunar, CastingMomentsOf(birth).jieSide);
     b.sign = WesternSign(b.date);
     b.hour = birth.hour;
     b.minuteText = birth.minuteText;
@@ -148,7 +148,8 @@ BirthChart WriteNamePageReport(std::string_view surnameText, std::string_view gi
     lines.push_back("基本信息：");
     lines.push_back("年龄：" + std::to_string(nowYear - b.date.year) + "岁");
     lines.push_back("您出生公历：" + BirthLineTail(b));
-    if (c.TrueSolar) lines.push_back(TrueSolarLine(*c.TrueSolar, *birth.place));
+    for (std::string& line : BirthTimeLines(CastingMomentsOf(birth), birth.place))
+        lines.push_back(std::move(line));
     lines.push_back("农历：" + b.lunarText);
     lines.push_back("属相：" + b.animal);
     lines.push_back("星座：" + b.sign);

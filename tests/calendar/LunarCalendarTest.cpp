@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, InvalidLunarDates,
     ::testing::Values(InvalidLunarCase{"LeapMonthOf2020HasOnly29Days", {2020, 4, 30, true}},
                       InvalidLunarCase{"TwelfthMonthOf1999HasOnly29Days", {1999, 12, 30, false}},
-                      InvalidLunarCase{"Year1900IsRefused", {1900, 5, 1, false}},
-                      InvalidLunarCase{"Year2100IsRefused", {2100, 1, 1, false}},
+                      InvalidLunarCase{"YearBeforeTheTable", {1899, 12, 1, false}},
+                      InvalidLunarCase{"YearAfterTheTable", {2101, 1, 1, false}},
                       InvalidLunarCase{"LeapFlagOnAnOrdinaryMonth", {2020, 5, 1, true}},
                       InvalidLunarCase{"LeapFlagInAYearWithoutLeap", {2021, 4, 1, true}},
                       InvalidLunarCase{"MonthThirteen", {2020, 13, 1, false}},
@@ -118,16 +118,26 @@ TEST(LunarYearTable, MonthOneOrLessReadsTheFirstMonthsBit) {
     EXPECT_EQ(LunarMonthDays(1800, 1), 29);  // outside the table: no long months
 }
 
-// Every day 1901-2099 converts to lunar and back to itself, and successive days step through
-// the lunar calendar one day at a time (a new month starts on day 1 after a 29th or 30th).
+// The table's first and last lunar years convert too: lunar 1900 from its first day, lunar 2100
+// up to 2100-12-31 (its twelfth month's first day) and past it, for a caller to refuse.
+TEST(LunarToSolar, TheTablesEndYears) {
+    EXPECT_EQ(LunarToSolar({1900, 1, 1, false}), (CivilDate{1900, 1, 31}));
+    EXPECT_EQ(LunarToSolar({1900, 8, 1, true}), (CivilDate{1900, 9, 24}));
+    EXPECT_EQ(LunarToSolar({2100, 12, 1, false}), (CivilDate{2100, 12, 31}));
+    EXPECT_EQ(LunarToSolar({2100, 12, 2, false}), (CivilDate{2101, 1, 1}));
+}
+
+// Every day 1900-01-31 to 2100-12-31 converts to lunar and back to itself, and successive days
+// step through the lunar calendar one day at a time (a new month starts on day 1 after a 29th
+// or 30th).
 TEST(LunarSweep, EveryDayRoundTripsAndFollowsItsPredecessor) {
-    const SysDays first = DaysFromCivil(1901, 1, 1), last = DaysFromCivil(2099, 12, 31);
+    const SysDays first = DaysFromCivil(1900, 1, 31), last = DaysFromCivil(2100, 12, 31);
     LunarDate previous = SolarToLunar(first - Days{1});
     int failures = 0;
     for (SysDays day = first; day <= last && failures < 5; ++day) {
         const LunarDate d = SolarToLunar(day);
         const std::optional<CivilDate> back = LunarToSolar(d);
-        if (d.Year > 1900 && (!back || DaysFromCivil(*back) != day)) {
+        if (!back || DaysFromCivil(*back) != day) {
             ADD_FAILURE() << DateText(CivilFromDays(day)) << " -> " << Show(d) << " -> "
                           << (back ? DateText(*back) : "no date");
             ++failures;
@@ -135,7 +145,7 @@ TEST(LunarSweep, EveryDayRoundTripsAndFollowsItsPredecessor) {
         const bool nextDay = d.Year == previous.Year && d.Month == previous.Month &&
                              d.IsLeap == previous.IsLeap && d.Day == previous.Day + 1;
         const bool newMonth = d.Day == 1 && (previous.Day == 29 || previous.Day == 30);
-        if (!nextDay && !newMonth) {
+        if (previous.ok() && !nextDay && !newMonth) {
             ADD_FAILURE() << Show(previous) << " then " << Show(d);
             ++failures;
         }

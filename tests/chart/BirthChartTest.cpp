@@ -1,12 +1,13 @@
 // The chart engine with the 节 data of the reference files the build wrote: the day check,
-// worked charts of the almanac tradition, the mended start of luck (true 节 dates, 31-32 days
-// giving age 10), the hidden stems, a sweep of 1,200 births checked for the chart's own rules,
+// worked charts, each pillar's hidden stems and the start of luck to the hour against
+// lunar-javascript on 300 births, a sweep of 1,200 births checked for the chart's own rules,
 // and the chart as a pure function of its 节 data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <set>
+#include <sstream>
 
 #include "calendar/LunarCalendar.h"
 #include "calendar/SolarAstronomy.h"
@@ -76,7 +77,7 @@ struct WorkedChart {
     Sex sex;
     const char* pillars;  // year month day hour
     bool backward;
-    int startAge;
+    const char* start;  // years, months, days, hours and the 交运 moment
     const char* luck;
     const char* conception;
     const char* hidden;  // year month day hour, "|" between
@@ -87,9 +88,13 @@ class WorkedChartTest : public ::testing::TestWithParam<WorkedChart> {
     test::ScopedProgramFolder m_files{QINGHE_BIN_DIR};
 };
 
-// Start ages by the rule "three days to the 节 make one year", counted to the 节 dates of the
-// almanac (Hong Kong Observatory tables: 芒种 1984-06-05, 立夏 1984-05-05, 大雪 1999-12-07,
-// 小暑 2000-07-07, 立夏 1973-05-05). Hidden stems: 子 癸, 丑 癸辛己, 寅 甲丙戊, 巳 庚丙戊, 午 己丁.
+std::string StartText(const LuckStart& s) {
+    return std::to_string(s.years) + "y" + std::to_string(s.months) + "m" + std::to_string(s.days) +
+           "d" + std::to_string(s.hours) + "h " + MomentText(s.at).substr(0, 16);
+}
+
+// Starts of luck as lunar-javascript 1.7.7 gives them (EightChar sect 2, getYun(gender, 2)),
+// counted to the exact 节 moments.
 TEST_P(WorkedChartTest, MatchesTheAlmanac) {
     const WorkedChart& w = GetParam();
     const BirthChart c = Chart(w.year, w.month, w.day, w.hour, w.minute, w.sex);
@@ -97,7 +102,7 @@ TEST_P(WorkedChartTest, MatchesTheAlmanac) {
                   c.HourPillar.Text(),
               w.pillars);
     EXPECT_EQ(c.Backward, w.backward);
-    EXPECT_EQ(c.LuckStartAge, w.startAge);
+    EXPECT_EQ(StartText(c.Start), w.start);
     if (*w.luck) {
         EXPECT_EQ(LuckPillarsText(c), w.luck);
     }
@@ -110,35 +115,49 @@ TEST_P(WorkedChartTest, MatchesTheAlmanac) {
 INSTANTIATE_TEST_SUITE_P(
     Births, WorkedChartTest,
     ::testing::Values(
-        WorkedChart{"Boy1984Forward", 1984, 6, 1, 12, 0, Sex::Male, "甲子 己巳 丙寅 甲午", 0, 2,
+        // 芒种 1984-06-05 14:09 lies 4 days 2 hours on: 1 year 5 months 10 days.
+        WorkedChart{"Boy1984Forward", 1984, 6, 1, 12, 0, Sex::Male, "甲子 己巳 丙寅 甲午", 0,
+                    "1y5m10d16h 1985-11-12 04:00",
                     "己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥   丙子   丁丑   戊寅", "庚申",
-                    "癸|己丁|甲丙戊|己丁"},
-        WorkedChart{"Girl1984Backward", 1984, 6, 1, 12, 0, Sex::Female, "甲子 己巳 丙寅 甲午", 1, 9,
+                    "癸|丙庚戊|甲丙戊|丁己"},
+        WorkedChart{"Girl1984Backward", 1984, 6, 1, 12, 0, Sex::Female, "甲子 己巳 丙寅 甲午", 1,
+                    "8y11m10d20h 1993-05-12 08:00",
                     "己巳   戊辰   丁卯   丙寅   乙丑   甲子   癸亥   壬戌   辛酉   庚申", "庚申",
-                    "癸|己丁|甲丙戊|己丁"},
+                    "癸|丙庚戊|甲丙戊|丁己"},
         // 23:00 is the 子 hour of the next day (己未): 甲子, not 壬子.
-        WorkedChart{"Boy2000At23Hours", 2000, 1, 1, 23, 0, Sex::Male, "己卯 丙子 戊午 甲子", 1, 9,
-                    "", "丁卯", "乙|癸辛己|己丁|癸"},
-        // Born on 芒种 day: the next 节 counted is 小暑, 32 days on: age 10 rather than 1.
-        WorkedChart{"ThirtyTwoDaysGiveAgeTen", 2000, 6, 5, 20, 0, Sex::Male, "庚辰 壬午 甲午 甲戌",
-                    0, 10, "", "癸酉", "乙戊癸|己丁|己丁|辛丁戊"},
-        // 立夏 1973 fell on 05-05 (23:46); the mean-year formula puts it on 05-06, 16 days on
-        // (age 6). The true date gives 15 days, age 5.
-        WorkedChart{"TrueJieDate1973", 1973, 4, 20, 12, 0, Sex::Female, "癸丑 丙辰 丙戌 甲午", 0, 5,
-                    "", "丁未", "癸辛己|乙戊癸|辛丁戊|己丁"},
-        // Before 立春 1990 the year pillar is still 己巳, but the first 节 after the birth
-        // (立春 1990-02-04) lies in lunar year 1990, 午. 小寒 1990-01-05 lies 15 days back.
-        WorkedChart{"YearHiddenStemsFollowTheNextJie", 1990, 1, 20, 12, 0, Sex::Male,
-                    "己巳 丁丑 乙酉 壬午", 1, 5, "", "戊辰", "己丁|癸辛己|辛|己丁"},
-        // The month pillar is still 丑 on 02-02, the month hidden stems are February's 寅; 小寒
-        // 1990-01-05 lies 28 days back.
-        WorkedChart{"MonthHiddenStemsFollowTheCivilMonth", 1990, 2, 2, 12, 0, Sex::Male,
-                    "己巳 丁丑 戊戌 戊午", 1, 10, "", "戊辰", "己丁|甲丙戊|辛丁戊|己丁"}),
+        WorkedChart{"Boy2000At23Hours", 2000, 1, 1, 23, 0, Sex::Male, "己卯 丙子 戊午 甲子", 1,
+                    "8y4m6d2h 2008-05-08 01:00", "", "丁卯", "乙|癸|丁己|癸"},
+        // After the 芒种 moment of its day (2000-06-05 10:58) the next 节 is 小暑, a month on:
+        // about ten years, where counting whole days from the next day once gave 1.
+        WorkedChart{"AfterTheJieOfTheDay", 2000, 6, 5, 20, 0, Sex::Male, "庚辰 壬午 甲午 甲戌", 0,
+                    "10y5m6d2h 2010-11-11 22:00", "", "癸酉", "戊乙癸|丁己|丁己|戊辛丁"},
+        // Before it, the 节 of the same day is the next one: a month and a half.
+        WorkedChart{"BeforeTheJieOfTheDay", 2000, 6, 5, 8, 0, Sex::Male, "庚辰 辛巳 甲午 戊辰", 0,
+                    "0y1m14d20h 2000-07-20 04:00", "", "壬申", "戊乙癸|丙庚戊|丁己|戊乙癸"},
+        // Backward to 立冬 at 04:27 the same morning: twenty days, once ten years.
+        WorkedChart{"BackwardToTheJieOfTheSameMorning", 2028, 11, 7, 9, 38, Sex::Female,
+                    "戊申 癸亥 丙申 癸巳", 1, "0y0m20d22h 2028-11-28 07:38", "", "甲寅",
+                    "庚壬戊|壬甲|庚壬戊|丙庚戊"},
+        WorkedChart{"Girl1973", 1973, 4, 20, 12, 0, Sex::Female, "癸丑 丙辰 丙戌 甲午", 0,
+                    "5y1m28d20h 1978-06-18 08:00", "", "丁未", "己癸辛|戊乙癸|戊辛丁|丁己"},
+        // Before 立春 1990 the year is still 己巳, and its hidden stems are 巳's.
+        WorkedChart{"BeforeLiChun", 1990, 1, 20, 12, 0, Sex::Male, "己巳 丁丑 乙酉 壬午", 1,
+                    "4y10m7d6h 1994-11-27 18:00", "", "戊辰", "丙庚戊|己癸辛|辛|丁己"},
+        // The month pillar is still 丑 on 02-02, and so are its hidden stems.
+        WorkedChart{"MonthHiddenStemsFollowTheMonthPillar", 1990, 2, 2, 12, 0, Sex::Male,
+                    "己巳 丁丑 戊戌 戊午", 1, "9y2m7d6h 1999-04-09 18:00", "", "戊辰",
+                    "丙庚戊|己癸辛|戊辛丁|丁己"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BirthChartTest, YearHiddenStemsAtTheEndOfTheLunarTable) {
-    // The first 节 after 2100-12-31 is 小寒 2101-01-05, still in lunar year 2100 (申).
-    EXPECT_EQ(Chart(2100, 12, 31, 12, 0, Sex::Male).HiddenStems[0], "戊庚壬");
+TEST_F(BirthChartTest, AtTheEndOfTheTables) {
+    // The first 节 after 2100-12-31, 小寒 2101-01-05, lies past table JQ: it is computed.
+    const BirthChart c = Chart(2100, 12, 31, 12, 0, Sex::Male);  // 庚申 year: forward
+    EXPECT_EQ(c.HiddenStems[0], "庚壬戊");
+    EXPECT_FALSE(c.Backward);
+    EXPECT_EQ(c.Start.years, 1);
+    EXPECT_EQ(DateOf(c.Start.at).year, 2102);
+    EXPECT_EQ(c.YearOfPillar, 2100);
+    EXPECT_EQ(c.Start.firstYear, 2102);
 }
 
 TEST_F(BirthChartTest, LuckLinesLayOutTheTenPairs) {
@@ -199,13 +218,14 @@ TEST(PureChart, AMissingTgcodeIsNamed) {
     CloseReferenceConnections();
 }
 
-// Every 节 day 1899-2101 from table JQ, to count days independently of the engine's search.
-std::set<SysDays> AllJieDays() {
-    std::set<SysDays> days;
+// Every 节 moment 1899-2101 from table JQ, to find the nearest independently of the engine.
+std::vector<Moment> AllJieMoments() {
+    std::vector<Moment> moments;
     for (int y = 1899; y <= 2101; ++y)
         if (const auto m = JieMomentsFromTable(y))
-            for (const Moment& t : *m) days.insert(DayOf(t));
-    return days;
+            moments.insert(moments.end(), m->begin(), m->end());
+    std::sort(moments.begin(), moments.end());
+    return moments;
 }
 
 int Mod(int a, int n) {
@@ -213,7 +233,7 @@ int Mod(int a, int n) {
 }
 
 TEST_F(BirthChartTest, SweepOfBirthsKeepsTheChartRules) {
-    const std::set<SysDays> jie = AllJieDays();
+    const std::vector<Moment> jie = AllJieMoments();
     ASSERT_GT(jie.size(), 2000u);
     int births = 0;
     // Every 59th day from 1901 to 2094 (so the day pillars vary too) at hours cycling through
@@ -237,15 +257,19 @@ TEST_F(BirthChartTest, SweepOfBirthsKeepsTheChartRules) {
         const bool yinYear = c.YearPillar.Stem % 2 == 0;
         EXPECT_EQ(c.Backward, (sex == Sex::Male) == yinYear);
 
-        // Days to the nearest 节 the other side of the birth day, three to a year, at most 10.
-        int j = 1;
-        while (!jie.contains(c.Backward ? day - Days{j} : day + Days{j})) ++j;
-        EXPECT_LE(j, 32);
-        EXPECT_EQ(c.LuckStartAge, std::min((j + 2) / 3, 10));
+        // The start of luck reads back into the minutes to the nearest 节 the other way: a 节
+        // earlier on the birth day counts backward, a later one forward.
+        const Moment birth = MomentOf(d, hour, minute);
+        const auto next = std::upper_bound(jie.begin(), jie.end(), birth);
+        const auto minutesBetween = [](Moment from, Moment to) {
+            using std::chrono::floor, std::chrono::minutes;
+            return (floor<minutes>(to) - floor<minutes>(from)).count();
+        };
+        EXPECT_EQ(
+            c.Start.years * 4320 + c.Start.months * 360 + c.Start.days * 12 + c.Start.hours / 2,
+            c.Backward ? minutesBetween(*(next - 1), birth) : minutesBetween(birth, *next));
         EXPECT_GE(c.LuckStartAge, 1);
-
-        EXPECT_EQ(c.HiddenStems[2], HiddenStemsOf(BranchText(c.DayPillar.Branch)));
-        EXPECT_EQ(c.HiddenStems[3], HiddenStemsOf(BranchText(c.HourPillar.Branch)));
+        EXPECT_LE(c.LuckStartAge, 10);
         if (HasFailure()) break;
     }
     EXPECT_EQ(births, 1200);
@@ -283,12 +307,57 @@ TEST_F(BirthChartTest, ZiHourRulesAgreeWithLunarJavascript) {
     EXPECT_EQ(births, 500);
 }
 
-TEST(HiddenStems, OfEveryBranch) {
-    // The traditional table of the stems hidden in each branch.
-    const char* const expected[12][2] = {{"子", "癸"},   {"丑", "癸辛己"}, {"寅", "甲丙戊"},
-                                         {"卯", "乙"},   {"辰", "乙戊癸"}, {"巳", "庚丙戊"},
-                                         {"午", "己丁"}, {"未", "乙己丁"}, {"申", "戊庚壬"},
-                                         {"酉", "辛"},   {"戌", "辛丁戊"}, {"亥", "壬甲"}};
+// Hidden stems, start of luck and 小运 against lunar-javascript 1.7.7 (EightChar sect 2,
+// getYun(gender, 2)) on 300 births (tests/chart/data/luck-births.tsv, written by
+// scripts/extract-luck-check.mjs): 200 drawn from 1901-2099, 100 one to three hours from a 节
+// on its day. Pillars, hidden stems, direction, years and months equal; 交运 within a day (the
+// two programs' 节 moments differ by seconds); each 小运 its 虚岁's.
+TEST_F(BirthChartTest, LuckAgreesWithLunarJavascript) {
+    std::ifstream in(QINGHE_SOURCE_DIR "/tests/chart/data/luck-births.tsv");
+    ASSERT_TRUE(in);
+    std::string line;
+    std::getline(in, line);
+    int births = 0;
+    while (std::getline(in, line) && !HasFailure()) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+        ASSERT_EQ(f.size(), 11u);
+        const CivilDate date = ParseDate(f[0].substr(0, 10));
+        const int hour = std::stoi(f[0].substr(11, 2)), minute = std::stoi(f[0].substr(14, 2));
+        const BirthChart c = Chart(date.year, date.month, date.day, hour, minute,
+                                   f[1] == "男" ? Sex::Male : Sex::Female);
+        EXPECT_EQ(c.YearPillar.Text() + " " + c.MonthPillar.Text() + " " + c.DayPillar.Text() +
+                      " " + c.HourPillar.Text(),
+                  f[2]);
+        EXPECT_EQ(c.HiddenStems[0] + " " + c.HiddenStems[1] + " " + c.HiddenStems[2] + " " +
+                      c.HiddenStems[3],
+                  f[3]);
+        EXPECT_EQ(c.Backward, f[4] == "0");
+        EXPECT_EQ(c.Start.years, std::stoi(f[5]));
+        EXPECT_EQ(c.Start.months, std::stoi(f[6]));
+        const Moment theirs = MomentOf(ParseDate(f[9].substr(0, 10)), std::stoi(f[9].substr(11, 2)),
+                                       std::stoi(f[9].substr(14, 2)));
+        EXPECT_LE(std::chrono::abs(c.Start.at - theirs), std::chrono::hours{24})
+            << MomentText(c.Start.at);
+        std::stringstream small(f[10]);
+        for (std::string cell; small >> cell;) {
+            const std::size_t colon = cell.find(':');
+            EXPECT_EQ(SmallLuckPillar(c, std::stoi(cell.substr(0, colon))), cell.substr(colon + 1))
+                << cell;
+        }
+        ++births;
+    }
+    EXPECT_EQ(births, 300);
+}
+
+TEST(HiddenStems, OfEveryBranchMainStemFirst) {
+    // 本气, then 中气 and 余气, as 《渊海子平》 lists them.
+    const char* const expected[12][2] = {{"子", "癸"},   {"丑", "己癸辛"}, {"寅", "甲丙戊"},
+                                         {"卯", "乙"},   {"辰", "戊乙癸"}, {"巳", "丙庚戊"},
+                                         {"午", "丁己"}, {"未", "己丁乙"}, {"申", "庚壬戊"},
+                                         {"酉", "辛"},   {"戌", "戊辛丁"}, {"亥", "壬甲"}};
     for (const auto& e : expected) EXPECT_EQ(HiddenStemsOf(e[0]), e[1]) << e[0];
     EXPECT_EQ(HiddenStemsOf("甲"), "");
 }

@@ -85,9 +85,11 @@ TEST_F(CastingTest, BoundariesOfEachKind) {
     EXPECT_EQ(b.away.count() / 60, -17);
     EXPECT_EQ(Pillars(b.before), Pillars(c));
     EXPECT_EQ(Pillars(b.after), "甲辰 丙寅 戊戌 庚申");
-    EXPECT_EQ(BoundaryLine(b, false),
-              "提示：出生于立春（2024年02月04日16点27分）前17分钟，此前八字为癸卯 乙丑 戊戌 "
-              "庚申，此后为甲辰 丙寅 戊戌 庚申。");
+    // A boy: 癸 (yin) before 立春 runs backward, 甲 (yang) after it forward.
+    EXPECT_EQ(BoundaryLine(b, c),
+              "提示：出生于立春（2024年02月04日16点27分）前17分钟。交节前八字为癸卯 乙丑 戊戌 "
+              "庚申，交节后为甲辰 丙寅 戊戌 庚申，本盘取节前。交节前后年干阴阳不同，大运节前逆行，"
+              "节后顺行。");
 
     // The edge of a double hour, ten minutes after it.
     c = BirthChartFromTables(Birth({1984, 6, 1}, 13, 10));
@@ -98,7 +100,9 @@ TEST_F(CastingTest, BoundariesOfEachKind) {
     EXPECT_EQ(b.away, std::chrono::minutes{10});
     EXPECT_EQ(Pillars(b.before), "甲子 己巳 丙寅 甲午");
     EXPECT_EQ(Pillars(b.after), Pillars(c));
-    EXPECT_TRUE(BoundaryLine(b, false).starts_with("提示：出生于未时起点（13点00分）后10分钟"));
+    EXPECT_EQ(BoundaryLine(b, c),
+              "提示：出生于未时起点（13点00分）后10分钟。交时前八字为甲子 己巳 丙寅 甲午，"
+              "交时后为甲子 己巳 丙寅 乙未，本盘取交时后。");
 
     // The day: at midnight by default, at 23:00 with 子时换日; then midnight changes nothing.
     c = BirthChartFromTables(Birth({2024, 2, 4}, 23, 40));
@@ -124,7 +128,7 @@ TEST_F(CastingTest, HalfAnHourAwayIsClear) {
     // by the clock but 16 minutes from 09:00 by the sun.
     const BirthChart at = BirthChartFromTables(Birth({1990, 7, 15}, 12, 0, kUrumqi));
     ASSERT_EQ(at.Boundaries.size(), 1u);
-    EXPECT_TRUE(BoundaryLine(at.Boundaries[0], true)
+    EXPECT_TRUE(BoundaryLine(at.Boundaries[0], at)
                     .starts_with("提示：出生于巳时起点（真太阳时09点00分）前15分钟"));
 }
 
@@ -140,11 +144,50 @@ TEST_F(CastingTest, TheReportsSayWhatTheyCastFrom) {
 
     const std::vector<std::string> late =
         ChartReportLines("", "", Birth({2024, 2, 4}, 23, 40), 2026);
-    EXPECT_EQ(late[10], "子时：23点后出生，按零点换日，日柱仍取当日，时柱取次日子时");
-    EXPECT_TRUE(late[11].starts_with("提示：出生于换日时刻（00点00分）前20分钟"));
+    EXPECT_EQ(late[7], "未填出生地：按北京时间排盘，未作真太阳时校正");
+    EXPECT_EQ(late[11], "子时：23点后出生，按零点换日，日柱仍取当日，时柱取次日子时");
+    EXPECT_TRUE(late[12].starts_with("提示：出生于换日时刻（00点00分）前20分钟"));
     const std::vector<std::string> rule = ChartNoteLines(
         BirthChartFromTables(Birth({2024, 2, 4}, 23, 40, {}, DayStart::Hour23)), DayStart::Hour23);
     EXPECT_EQ(rule.front(), "子时：23点后出生，按子时换日，日柱取次日");
+}
+
+// Without a birthplace a time is China's clock, which kept a summer hour in 1986-1991:
+// 1990-08-08 03:10 on the clock is 02:10 Beijing time, 35 minutes before 立秋 (02:45), so the
+// month is still 癸未 and the hour 丁丑 (checked with lunar-javascript at 02:10).
+TEST_F(CastingTest, ChinasSummerHourIsTakenOffWithoutABirthplace) {
+    const BirthChart c = BirthChartFromTables(Birth({1990, 8, 8}, 3, 10));
+    EXPECT_EQ(Pillars(c), "庚午 癸未 乙巳 丁丑");
+    ASSERT_TRUE(c.ChinaClock);
+    EXPECT_EQ(c.ChinaClock->daylightSaving, std::chrono::hours{1});
+    // 35 minutes is further than the half hour notices reach, but on the clock's face the birth
+    // lies 24 minutes after 立秋: a time written down without the summer hour would change the
+    // month, and the notice says so.
+    ASSERT_EQ(c.Boundaries.size(), 1u);
+    EXPECT_EQ(
+        BoundaryLine(c.Boundaries[0], c),
+        "提示：出生于立秋（北京时间1990年08月08日02点45分）前35分钟。交节前八字为庚午 癸未 "
+        "乙巳 丁丑，交节后为庚午 甲申 乙巳 丁丑，本盘取节前。若所填钟点未用夏令时，则出生在交节"
+        "后。");
+
+    const std::vector<std::string> r = ChartReportLines("", "", Birth({1990, 8, 8}, 3, 10), 2026);
+    EXPECT_EQ(r[6], "您出生公历：1990年08月08日3点10分");
+    EXPECT_EQ(r[7], "夏令时：钟表时间为夏令时，已按北京时间（减1小时）排盘");
+    EXPECT_EQ(r[8], "未填出生地：按北京时间排盘，未作真太阳时校正");
+    // Outside the summers the clock is standard time, and only the second line is written.
+    const std::vector<std::string> winter =
+        ChartReportLines("", "", Birth({1990, 1, 8}, 3, 10), 2026);
+    EXPECT_EQ(winter[7], "未填出生地：按北京时间排盘，未作真太阳时校正");
+    EXPECT_TRUE(winter[8].starts_with("农历："));
+
+    // The hour the clocks skipped each spring is refused; the hour they showed twice each autumn
+    // is taken the first time, on summer time, and said.
+    EXPECT_THROW(BirthChartFromTables(Birth({1986, 5, 4}, 2, 30)), InputRefused);
+    const std::vector<std::string> twice =
+        ChartReportLines("", "", Birth({1991, 9, 15}, 1, 30), 2026);
+    EXPECT_EQ(twice[7],
+              "夏令时：钟表时间为夏令时，已按北京时间（减1小时）排盘；夏令时结束时此钟点出现两次，"
+              "按第一次（夏令时）计");
 }
 
 TEST_F(CastingTest, ClockTimesDaylightSavingSkippedAreRefused) {

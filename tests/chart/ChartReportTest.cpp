@@ -1,6 +1,7 @@
 // The chart report on the built reference files: the worked example line by line, the checks
-// and their messages, column starts measured in display cells, start ages 1 and 10, a lunar
-// input, a backward chart's small luck and the bone-weight month of a birth before its 节.
+// and their messages, column starts measured in display cells, no year and ten years before
+// the luck, a birth before 立春 and the lunar new year, a lunar and a leap-month input, a
+// backward chart's small luck and the bone-weight month of a birth before its 节.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,11 +16,13 @@
 namespace qinghe {
 namespace {
 
-// A report without the notes on the birth moment (the 子-hour rule, boundaries nearby), which
-// only some births have: the fixed layout the tables are checked on.
+// A report without the notes on the birth moment (the clock it was read on, the 子-hour rule,
+// boundaries nearby), which vary from birth to birth: the fixed layout the tables are checked on.
 std::vector<std::string> WithoutNotes(std::vector<std::string> r) {
     std::erase_if(r, [](const std::string& line) {
-        return line.starts_with("提示：") || line.starts_with("子时：");
+        for (const char* note : {"提示：", "子时：", "未填出生地：", "夏令时：", "真太阳时："})
+            if (line.starts_with(note)) return true;
+        return false;
     });
     return r;
 }
@@ -50,10 +53,12 @@ class ChartReportTest : public ::testing::Test {
     test::ScopedProgramFolder m_files{QINGHE_BIN_DIR};
 };
 
-// The worked example of the report: a boy born 1984-06-01 at 12:00.
+// The worked example of the report: a boy born 1984-06-01 at 12:00. 芒种 at 14:09 on 06-05 is
+// 4 days 2 hours 9 minutes on: 1 year 5 months 10 days, 交运 1985-11-12 (lunar-javascript's Yun
+// gives the same). The years of life from 立春 1984 (甲子, 虚岁 1), the luck from 1985 (乙丑).
 TEST_F(ChartReportTest, WorkedExampleLineByLine) {
     const std::vector<std::string> r = Report(Input("1984-6-1", 12, "00", "男"));
-    ASSERT_EQ(r.size(), 66u);
+    ASSERT_EQ(r.size(), 68u);
     const std::string frame = "<" + std::string(81, '=') + ">";
     const std::string sep =
         "<" + std::string(23, '-') + "批八字内容分隔线" + std::string(29, '-') + ">";
@@ -64,46 +69,46 @@ TEST_F(ChartReportTest, WorkedExampleLineByLine) {
     EXPECT_EQ(r[4], "姓名：张三");
     EXPECT_EQ(r[5], "年龄：42岁");
     EXPECT_EQ(r[6], "您出生公历：1984年06月01日12点00分");
-    EXPECT_EQ(r[7], "农历：甲子(鼠年)五月初二");  // 1984-06-01 is lunar 5-2 (HKO calendar)
-    EXPECT_EQ(r[8], "属相：鼠");
-    EXPECT_EQ(r[9], "星座：双子座");
-    EXPECT_EQ(r[10], sep);
-    EXPECT_EQ(r[11], "胎元：庚申(石榴木)");
-    EXPECT_EQ(r[12], "起运：2岁");
-    EXPECT_EQ(r[13], "十神：偏印   伤官   日元   偏印");
-    EXPECT_EQ(r[14], "八字：甲子   己巳   丙寅   甲午");
-    EXPECT_EQ(r[15], "遁藏：癸正官 己伤官 甲偏印 己伤官");
-    EXPECT_EQ(r[16], Blanks(13) + "丁劫财 丙比肩 丁劫财 ");
-    EXPECT_EQ(r[17], Blanks(20) + "戊食神" + Blanks(8));
-    EXPECT_EQ(r[18], "五行：木水   土火   火木   木火");
-    EXPECT_EQ(r[19], "纳音：海中金 大林木 炉中火 沙中金");
-    EXPECT_EQ(r[22], "大运：己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥   丙子   丁丑   戊寅");
-    EXPECT_EQ(r[23],
-              Blanks(6) + "1-1岁   2岁   12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁");
-    EXPECT_EQ(r[24], "始于：1984   1986   1996   2006   2016   2026   2036   2046   2056   2066");
-    EXPECT_EQ(r[25], "");
-    EXPECT_EQ(r[26], "流年：甲子   丙寅   丙子   丙戌   丙申   丙午   丙辰   丙寅   丙子   丙戌");
-    EXPECT_EQ(r[27],
-              Blanks(6) + "乙丑   丁卯   丁丑   丁亥   丁酉   丁未   丁巳   丁卯   丁丑   丁亥");
-    EXPECT_EQ(r[28], Blanks(13) + "戊辰   戊寅   戊子   戊戌   戊申   戊午   戊辰   戊寅   戊子");
-    EXPECT_EQ(r[36], "");
-    EXPECT_EQ(r[37], "小运：甲午   丙申   丙午   丙辰   丙寅   丙子   丙戌   丙申   丙午   丙辰");
-    EXPECT_EQ(r[38],
-              Blanks(6) + "00岁   02岁   12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁");
-    EXPECT_EQ(r[39],
-              Blanks(6) + "乙未   丁酉   丁未   丁巳   丁卯   丁丑   丁亥   丁酉   丁未   丁巳");
+    EXPECT_EQ(r[7], "未填出生地：按北京时间排盘，未作真太阳时校正");
+    EXPECT_EQ(r[8], "农历：甲子(鼠年)五月初二");  // 1984-06-01 is lunar 5-2 (HKO calendar)
+    EXPECT_EQ(r[9], "属相：鼠");
+    EXPECT_EQ(r[10], "星座：双子座");
+    EXPECT_EQ(r[11], sep);
+    EXPECT_EQ(r[12], "乾造（男命），大运顺行");
+    EXPECT_EQ(r[13], "胎元：庚申(石榴木)");
+    EXPECT_EQ(r[14], "起运：1年5个月10天（1985年11月12日交运）");
+    EXPECT_EQ(r[15], "十神：偏印   伤官   日元   偏印");
+    EXPECT_EQ(r[16], "八字：甲子   己巳   丙寅   甲午");
+    // Each pillar's own branch, 本气 first: 子 癸, 巳 丙庚戊, 寅 甲丙戊, 午 丁己.
+    EXPECT_EQ(r[17], "遁藏：癸正官 丙比肩 甲偏印 丁劫财");
+    EXPECT_EQ(r[18], Blanks(13) + "庚偏财 丙比肩 己伤官 ");
+    EXPECT_EQ(r[19], Blanks(13) + "戊食神 戊食神" + Blanks(8));
+    EXPECT_EQ(r[20], "五行：木水   土火   火木   木火");
+    EXPECT_EQ(r[21], "纳音：海中金 大林木 炉中火 沙中金");
+    EXPECT_EQ(r[24], "大运：己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥   丙子   丁丑   戊寅");
+    EXPECT_EQ(r[25], "虚岁：1岁    2岁    12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁");
+    EXPECT_EQ(r[26], "始于：1984   1985   1995   2005   2015   2025   2035   2045   2055   2065");
+    EXPECT_EQ(r[27], "");
+    EXPECT_EQ(r[28], "流年：甲子   乙丑   乙亥   乙酉   乙未   乙巳   乙卯   乙丑   乙亥   乙酉");
+    EXPECT_EQ(r[29], Blanks(13) + "丙寅   丙子   丙戌   丙申   丙午   丙辰   丙寅   丙子   丙戌");
+    EXPECT_EQ(r[37], Blanks(13) + "甲戌   甲申   甲午   甲辰   甲寅   甲子   甲戌   甲申   甲午");
+    EXPECT_EQ(r[38], "");
+    // 小运 of 虚岁 1 is the pair after the hour pillar 甲午.
+    EXPECT_EQ(r[39], "小运：乙未   丙申   丙午   丙辰   丙寅   丙子   丙戌   丙申   丙午   丙辰");
     EXPECT_EQ(r[40],
-              Blanks(6) + "01岁   03岁   13岁   23岁   33岁   43岁   53岁   63岁   73岁   83岁");
-    EXPECT_EQ(r[57], "八字五行个数：金:占0个, 木:占3个, 水:占1个, 火:占3个, 土:占1个");
-    EXPECT_EQ(r[58], sep);
-    EXPECT_EQ(r[59], "袁天罡称骨算命：");
+              Blanks(6) + "01岁   02岁   12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁");
+    EXPECT_EQ(r[41], Blanks(13) + "丁酉   丁未   丁巳   丁卯   丁丑   丁亥   丁酉   丁未   丁巳");
+    EXPECT_EQ(r[42], Blanks(13) + "03岁   13岁   23岁   33岁   43岁   53岁   63岁   73岁   83岁");
+    EXPECT_EQ(r[59], "八字五行个数：金:占0个, 木:占3个, 水:占1个, 火:占3个, 土:占1个");
+    EXPECT_EQ(r[60], sep);
+    EXPECT_EQ(r[61], "袁天罡称骨算命：");
     // Lunar 1984 甲子 1.2 + fifth month 0.5 + second day 1.0 + 午 hour 1.0 = 3.7 两.
-    EXPECT_EQ(r[60], "你的骨重为：3两7钱");
-    EXPECT_EQ(r[61], "骨重诗评：此命般般事不成，弟兄少力自孤行，虽然祖业须微有，来得明时去不明。");
-    EXPECT_EQ(r[62].rfind("骨重解评：", 0), 0u);
-    EXPECT_EQ(r[63], sep);
-    EXPECT_EQ(r[64], "");
-    EXPECT_EQ(r[65], "<" + std::string(23, '-') + "以上内容只作参考" + std::string(29, '-') + ">");
+    EXPECT_EQ(r[62], "你的骨重为：3两7钱");
+    EXPECT_EQ(r[63], "骨重诗评：此命般般事不成，弟兄少力自孤行，虽然祖业须微有，来得明时去不明。");
+    EXPECT_EQ(r[64].rfind("骨重解评：", 0), 0u);
+    EXPECT_EQ(r[65], sep);
+    EXPECT_EQ(r[66], "");
+    EXPECT_EQ(r[67], "<" + std::string(23, '-') + "以上内容只作参考" + std::string(29, '-') + ">");
     EXPECT_EQ(DisplayWidth(r[0]), 83);
     EXPECT_EQ(DisplayWidth(sep), 70);
 }
@@ -131,7 +136,7 @@ TEST(ColumnStarts, InDisplayCells) {
 // column of the pillar, luck and table lines begins at 6 + 7k.
 std::vector<int> Columns(const std::string& line) {
     static const char* const kLabels[] = {"遁藏：", "五行：", "纳音：", "十神：", "大运：",
-                                          "始于：", "流年：", "小运：", "八字："};
+                                          "虚岁：", "始于：", "流年：", "小运：", "八字："};
     for (const char* label : kLabels)
         if (line.rfind(label, 0) == 0) return ColumnStarts(Blanks(6) + line.substr(9));
     return ColumnStarts(line);
@@ -148,7 +153,7 @@ struct LayoutCase {
     const char* date;
     int hour;
     const char* sex;
-    int startAge;
+    int yearsBeforeLuck;
 };
 
 class ReportLayoutTest : public ::testing::TestWithParam<LayoutCase> {
@@ -156,90 +161,91 @@ class ReportLayoutTest : public ::testing::TestWithParam<LayoutCase> {
     test::ScopedProgramFolder m_files{QINGHE_BIN_DIR};
 };
 
+// The tables below the luck pillars: column 0 holds the years of life before the luck starts,
+// one a row, and each luck column its ten years, every cell seven display cells from the last.
 TEST_P(ReportLayoutTest, ColumnsLineUpInDisplayCells) {
     const LayoutCase& c = GetParam();
     const std::vector<std::string> r = WithoutNotes(
         ChartReportLines("", "", ReadBirthMoment(Input(c.date, c.hour, "0", c.sex)), 2026));
-    ASSERT_EQ(r.size(), 66u);
-    EXPECT_EQ(r[12], "起运：" + std::to_string(c.startAge) + "岁");
-    const int n = c.startAge;
+    ASSERT_EQ(r.size(), 67u);
+    const int n = c.yearsBeforeLuck;
 
-    EXPECT_EQ(Columns(r[14]), Grid(0, 3));  // 八字
-    EXPECT_EQ(Columns(r[15]), Grid(0, 3));  // first hidden stems
-    for (int line : {16, 17}) {             // second and third hidden stems: some of the four
+    EXPECT_EQ(Columns(r[15]), Grid(0, 3));  // 八字
+    EXPECT_EQ(Columns(r[16]), Grid(0, 3));  // first hidden stems
+    for (int line : {17, 18}) {             // second and third hidden stems: some of the four
         for (int cell : Columns(r[line])) {
             EXPECT_EQ((cell - 6) % 7, 0) << "line " << line + 1 << " cell " << cell;
             EXPECT_LE(cell, 27);
         }
         EXPECT_EQ(DisplayWidth(r[line]), 34) << "line " << line + 1;
     }
-    EXPECT_EQ(Columns(r[18]), Grid(0, 3));  // 五行
-    for (int line : {20, 21, 22}) EXPECT_EQ(Columns(r[line]), Grid(0, 9)) << "line " << line + 1;
-    EXPECT_EQ(Columns(r[24]), Grid(0, 9));  // 始于
-
-    // Line 24: the ages from the third on stand over the luck pillars they start.
-    const std::vector<int> ages = Columns(r[23]);
-    ASSERT_EQ(ages.size(), 10u);
-    for (std::size_t k = 2; k < 10 && n < 10; ++k) EXPECT_EQ(ages[k], 6 + 7 * static_cast<int>(k));
+    EXPECT_EQ(Columns(r[19]), Grid(0, 3));  // 五行
+    for (int line : {21, 22, 23}) EXPECT_EQ(Columns(r[line]), Grid(0, 9)) << "line " << line + 1;
+    const std::vector<int> grid = n > 0 ? Grid(0, 9) : Grid(1, 9);
+    EXPECT_EQ(Columns(r[24]), grid);  // 虚岁
+    EXPECT_EQ(Columns(r[25]), grid);  // 始于
 
     for (int i = 0; i < 10; ++i) {
         const std::vector<int> expected = i < n ? Grid(0, 9) : Grid(1, 9);
-        EXPECT_EQ(Columns(r[static_cast<std::size_t>(26 + i)]), expected) << "流年 row " << i;
-        EXPECT_EQ(Columns(r[static_cast<std::size_t>(37 + 2 * i)]), expected) << "小运 row " << i;
-        EXPECT_EQ(Columns(r[static_cast<std::size_t>(38 + 2 * i)]), expected) << "age row " << i;
-        EXPECT_EQ(r[static_cast<std::size_t>(26 + i)].rfind(Blanks(13), 0) == 0, i >= n);
+        EXPECT_EQ(Columns(r[static_cast<std::size_t>(27 + i)]), expected) << "流年 row " << i;
+        EXPECT_EQ(Columns(r[static_cast<std::size_t>(38 + 2 * i)]), expected) << "小运 row " << i;
+        EXPECT_EQ(Columns(r[static_cast<std::size_t>(39 + 2 * i)]), expected) << "age row " << i;
     }
+    EXPECT_TRUE(r[58].starts_with("八字五行个数："));
 }
 
-INSTANTIATE_TEST_SUITE_P(Births, ReportLayoutTest,
-                         ::testing::Values(LayoutCase{"Forward2", "1984-6-1", 12, "男", 2},
-                                           LayoutCase{"Backward9", "1984-6-1", 12, "女", 9},
-                                           // 芒种 1984-06-05 two days on.
-                                           LayoutCase{"StartAge1", "1984-6-3", 8, "男", 1},
-                                           // Born on 芒种 day 2000: 小暑 32 days on.
-                                           LayoutCase{"StartAge10", "2000-6-5", 20, "男", 10},
-                                           LayoutCase{"LeapYearFebruary", "2000-2-29", 0, "女", 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Births, ReportLayoutTest,
+    ::testing::Values(LayoutCase{"ForwardOneYearBefore", "1984-6-1", 12, "男", 1},
+                      LayoutCase{"BackwardNineYearsBefore", "1984-6-1", 12, "女", 9},
+                      // 立春 1984 a day and a half back: 交运 in August, the first year of life.
+                      LayoutCase{"NoYearBefore", "1984-2-6", 12, "女", 0},
+                      // After 芒种 2000-06-05 10:58 the next 节 is a month on: ten years.
+                      LayoutCase{"TenYearsBefore", "2000-6-5", 20, "男", 10},
+                      LayoutCase{"LeapYearFebruary", "2000-2-29", 0, "女", 8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChartReportTest, StartAgeOne) {
-    const std::vector<std::string> r = Report(Input("1984-6-3", 8, "0", "男"));
-    EXPECT_EQ(r[23], "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
-    EXPECT_EQ(r[24], "始于：1984   1985   1995   2005   2015   2025   2035   2045   2055   2065");
-    EXPECT_EQ(r[26].rfind("流年：甲子   乙丑   乙亥", 0), 0u);
-    EXPECT_EQ(r[27].rfind(Blanks(13) + "丙寅   丙子", 0), 0u);
-    EXPECT_EQ(r[38],
-              Blanks(6) + "00岁   01岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
-    EXPECT_EQ(r[40], Blanks(13) + "02岁   12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁");
+TEST_F(ChartReportTest, NoYearBeforeTheLuck) {
+    const std::vector<std::string> r = WithoutNotes(Report(Input("1984-2-6", 12, "0", "女")));
+    EXPECT_EQ(r[13], "起运：0年6个月3天（1984年8月10日交运）");
+    EXPECT_EQ(r[24], "虚岁：       1岁    11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
+    EXPECT_EQ(r[25], "始于：       1984   1994   2004   2014   2024   2034   2044   2054   2064");
+    EXPECT_EQ(r[27].rfind("流年：       甲子   甲戌", 0), 0u);
+    EXPECT_EQ(r[38].rfind("小运：       辛巳   辛未", 0), 0u);  // 壬午 stepped back
 }
 
-TEST_F(ChartReportTest, StartAgeTen) {
-    const std::vector<std::string> r = Report(Input("2000-6-5", 20, "0", "男"));
-    EXPECT_EQ(r[23],
-              Blanks(6) + "1-9岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁");
-    EXPECT_EQ(r[24], "始于：2000   2010   2020   2030   2040   2050   2060   2070   2080   2090");
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_NE(r[static_cast<std::size_t>(26 + i)].rfind(Blanks(13), 0), 0u);
-        EXPECT_NE(r[static_cast<std::size_t>(37 + 2 * i)].rfind(Blanks(13), 0), 0u);
-    }
-    EXPECT_EQ(r[56].rfind(Blanks(6) + "09岁   19岁", 0), 0u);
+TEST_F(ChartReportTest, TenYearsBeforeTheLuck) {
+    const std::vector<std::string> r = WithoutNotes(Report(Input("2000-6-5", 20, "0", "男")));
+    EXPECT_EQ(r[13], "起运：10年5个月6天（2010年11月11日交运）");
+    EXPECT_EQ(r[24], "虚岁：1-10岁 11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁   91岁");
+    EXPECT_EQ(r[25], "始于：2000   2010   2020   2030   2040   2050   2060   2070   2080   2090");
+    EXPECT_EQ(r[27].rfind("流年：庚辰   庚寅", 0), 0u);
+    EXPECT_EQ(r[36].rfind(Blanks(6) + "己丑   己亥", 0), 0u);
+    EXPECT_EQ(r[57].rfind(Blanks(6) + "10岁   20岁", 0), 0u);
 }
 
-TEST_F(ChartReportTest, JanuaryBeforeTheLunarNewYear) {
-    // 1990-01-20 is lunar 1989-12-24 (己巳, the snake); the lunar new year was 1990-01-27.
-    const std::vector<std::string> r = Report(Input("1990-1-20", 12, "0", "男"));
-    EXPECT_EQ(r[7], "农历：己巳(蛇年)十二月廿四");
-    EXPECT_EQ(r[8], "属相：蛇");
-    EXPECT_EQ(r[9], "星座：水瓶座");
-    EXPECT_EQ(r[24].rfind("始于：1990   ", 0), 0u);
-    EXPECT_EQ(r[26].rfind("流年：己巳", 0), 0u);
+// 2024-01-20 is lunar 2023-12-10 and before 立春: the year pillar and the first year of life
+// are 癸卯 (2023). A boy of a yin year runs backward; 交运 2028-10-16 falls in 2028 (戊申), whose
+// 流年 head the first luck column.
+TEST_F(ChartReportTest, BeforeLiChunAndTheLunarNewYear) {
+    const std::vector<std::string> r = WithoutNotes(Report(Input("2024-1-20", 10, "0", "男")));
+    EXPECT_EQ(r[7], "农历：癸卯(兔年)十二月初十");
+    EXPECT_EQ(r[8], "属相：兔");
+    EXPECT_EQ(r[13], "起运：4年8个月25天（2028年10月16日交运）");
+    EXPECT_EQ(r[24].rfind("虚岁：1-5岁  6岁    16岁", 0), 0u);
+    EXPECT_EQ(r[25].rfind("始于：2023   2028   2038", 0), 0u);
+    EXPECT_EQ(r[27].rfind("流年：癸卯   戊申   戊午", 0), 0u);
+    // Between 立春 and the lunar new year the two animals differ, and both are said.
+    const std::vector<std::string> dragon = WithoutNotes(Report(Input("2024-2-5", 12, "0", "男")));
+    EXPECT_EQ(dragon[8], "属相：兔（按农历新年；按立春为龙）");
 }
 
 TEST_F(ChartReportTest, BackwardSmallLuckStepsBackFromTheHourPillar) {
     // The girl of 1984-06-01 12:00 runs backward: 甲午, 癸巳, 壬辰, …
-    const std::vector<std::string> r = Report(Input("1984-6-1", 12, "0", "女"));
-    EXPECT_EQ(r[37].rfind("小运：甲午   ", 0), 0u);
-    EXPECT_EQ(r[39].rfind(Blanks(6) + "癸巳   ", 0), 0u);
-    EXPECT_EQ(r[41].rfind(Blanks(6) + "壬辰   ", 0), 0u);
+    const std::vector<std::string> r = WithoutNotes(Report(Input("1984-6-1", 12, "0", "女")));
+    EXPECT_EQ(r[38].rfind("小运：癸巳   ", 0), 0u);
+    EXPECT_EQ(r[40].rfind(Blanks(6) + "壬辰   ", 0), 0u);
+    EXPECT_EQ(r[42].rfind(Blanks(6) + "辛卯   ", 0), 0u);
     const BirthChart c = BirthChartFromTables(ReadBirthMoment(Input("1984-6-1", 12, "0", "女")));
     // Every pair stands above the age it belongs to (the columns line up, see the layout test).
     const auto words = [](const std::string& line) {
@@ -252,8 +258,8 @@ TEST_F(ChartReportTest, BackwardSmallLuckStepsBackFromTheHourPillar) {
         return w;
     };
     for (std::size_t i = 0; i < 10; ++i) {
-        std::vector<std::string> pairs = words(r[37 + 2 * i]);
-        const std::vector<std::string> ages = words(r[38 + 2 * i]);
+        std::vector<std::string> pairs = words(r[38 + 2 * i]);
+        const std::vector<std::string> ages = words(r[39 + 2 * i]);
         if (i == 0) pairs[0] = pairs[0].substr(std::string("小运：").size());
         ASSERT_EQ(pairs.size(), ages.size());
         for (std::size_t k = 0; k < ages.size(); ++k)
@@ -283,7 +289,7 @@ TEST_P(BoneMonthTest, BirthBeforeItsJieTakesTheMonthBefore) {
     const std::vector<std::string> r = WithoutNotes(
         ChartReportLines("", "", ReadBirthMoment(Input(c.date, c.hour, "0", "男")), 2026));
     const std::string year = c.date[0] == '1' && c.date[3] == '0' ? "1980" : "1984";
-    EXPECT_EQ(r[60], BoneWeight(year, c.month, std::to_string(c.lunarDay), std::to_string(c.hour),
+    EXPECT_EQ(r[61], BoneWeight(year, c.month, std::to_string(c.lunarDay), std::to_string(c.hour),
                                 BoneWeightPart::Weight));
 }
 
@@ -297,9 +303,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChartReportTest, LunarInputPrintsItsGregorianDate) {
     // Lunar 1984-04-03 is 1984-05-03.
-    const std::vector<std::string> r = Report(Input("1984-4-3", 12, "05", "男", 1));
+    const std::vector<std::string> r = WithoutNotes(Report(Input("1984-4-3", 12, "05", "男", 1)));
     EXPECT_EQ(r[6], "您出生公历：1984年05月03日12点05分");
     EXPECT_EQ(r[7], "农历：甲子(鼠年)四月初三");
+    // 闰四月十五 of 2020 is 2020-06-06, a month after the ordinary 四月十五 (2020-05-07).
+    BirthInput leap = Input("2020-4-15", 10, "0", "女", 1);
+    leap.leapMonth = true;
+    const std::vector<std::string> l = WithoutNotes(Report(leap));
+    EXPECT_EQ(l[6], "您出生公历：2020年06月06日10点0分");
+    EXPECT_EQ(l[7], "农历：庚子(鼠年)闰四月十五");
+    EXPECT_EQ(l[15], "八字：庚子   壬午   庚辰   辛巳");
+    leap.leapMonth = false;
+    EXPECT_EQ(WithoutNotes(Report(leap))[6], "您出生公历：2020年05月07日10点0分");
 }
 
 TEST_F(ChartReportTest, AgeCountsCalendarYearsAndMayBeNegative) {
@@ -334,6 +349,11 @@ BirthInput With(BirthInput in, std::string BirthInput::*field, const std::string
     return in;
 }
 
+BirthInput Leap(BirthInput in) {
+    in.leapMonth = true;
+    return in;
+}
+
 const BirthInput kGood = Input("1984-6-1", 12, "0", "男");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -356,7 +376,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LunarMonth13", Input("2020-13-1", 12, "0", "男", 1),
                     "农历日期不存在，请检查输入!"},
         RefusedCase{"BeforeTheLunarCalendar", Input("1899-6-1", 12, "0", "男"),
-                    "出生日期须在1900年1月31日至2100年12月31日之间!"}),
+                    "出生日期须在1900年1月31日至2100年12月31日之间!"},
+        // Lunar 2100 runs past the end of 2100: its twelfth month's second day is 2101-01-01.
+        RefusedCase{"LunarPastTheEnd", Input("2100-12-2", 12, "0", "男", 1),
+                    "出生日期须在1900年1月31日至2100年12月31日之间!"},
+        RefusedCase{"LunarYearPastTheEnd", Input("2101-1-1", 12, "0", "男", 1),
+                    "出生日期须在1900年1月31日至2100年12月31日之间!"},
+        RefusedCase{"LunarYearBeforeTheStart", Input("1899-12-1", 12, "0", "男", 1),
+                    "出生日期须在1900年1月31日至2100年12月31日之间!"},
+        RefusedCase{"LeapMonthTheYearLacks", Leap(Input("2021-5-1", 12, "0", "男", 1)),
+                    "农历2021年没有闰五月，请检查月份或取消闰月。"},
+        // 2020's leap month is the fourth, of 29 days.
+        RefusedCase{"LeapMonthOfAnotherNumber", Leap(Input("2020-5-1", 12, "0", "男", 1)),
+                    "农历2020年没有闰五月，请检查月份或取消闰月。"},
+        RefusedCase{"LeapMonthDayThirty", Leap(Input("2020-4-30", 12, "0", "男", 1)),
+                    "农历日期不存在，请检查输入!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartReportTest, UnreadableHourIsRefusedBeforeAnyLine) {
@@ -373,10 +407,11 @@ TEST_F(ChartReportTest, ReportReturnsTheChartItShows) {
     const BirthChart c = WriteChartReport(
         "张", "三", ReadBirthMoment(Input("1984-6-1", 12, "0", "女")), 2026, lines);
     EXPECT_TRUE(c.Backward);
-    EXPECT_EQ(c.LuckStartAge, 9);
+    EXPECT_EQ(c.LuckStartAge, 9);  // 8 years 11 months, rounded up
+    EXPECT_NE(std::find(lines.begin(), lines.end(), LuckStartLine(c)), lines.end());
 }
 
-// Without dream.dll the bone weight cannot be read: the report stops after line 60, with the
+// Without dream.dll the bone weight cannot be read: the report stops after line 62, with the
 // lines written so far kept, and the error is an engine error (which the window swallows).
 TEST(ChartReportWithoutBoneWeights, StopsAtTheBoneWeight) {
     test::FixtureFolder fixture;
@@ -389,7 +424,7 @@ TEST(ChartReportWithoutBoneWeights, StopsAtTheBoneWeight) {
     std::vector<std::string> lines;
     EXPECT_THROW(WriteChartReport("张", "三", ReadBirthMoment(kGood), 2026, lines),
                  ReferenceDbError);
-    EXPECT_EQ(lines.size(), 60u);
+    EXPECT_EQ(lines.size(), 62u);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "袁天罡称骨算命：");
     CloseReferenceConnections();
@@ -403,8 +438,6 @@ TEST(ChartReportParts, YearPairsAndAgeLabels) {
     EXPECT_EQ(AgeLabel(0), "00岁");
     EXPECT_EQ(AgeLabel(9), "09岁");
     EXPECT_EQ(AgeLabel(10), "10岁");
-    EXPECT_EQ(LuckAgesLine(2),
-              "      1-1岁   2岁   12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁");
 }
 
 }  // namespace

@@ -46,9 +46,12 @@ class NameReportTest : public ::testing::Test {
 // 总格 15 (土), 外格 8+1 = 9 (水); configuration 土金木. The chart is that of the chart report's
 // worked example (甲子 己巳 丙寅 甲午; lunar 1984-5-2 per the Hong Kong Observatory calendar).
 TEST_F(NameReportTest, PageReportLineByLine) {
-    const std::vector<std::string> r =
+    std::vector<std::string> r =
         NamePageReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
-    ASSERT_EQ(r.size(), 55u);
+    ASSERT_EQ(r.size(), 56u);
+    // Charted without a birthplace, the report says what it took the clock time for.
+    EXPECT_EQ(r[7], "未填出生地：按北京时间排盘，未作真太阳时校正");
+    r.erase(r.begin() + 7);
     const std::string frame = "<" + std::string(81, '=') + ">";
     EXPECT_EQ(r[0], frame);
     EXPECT_EQ(r[1], "友情提示：");
@@ -129,8 +132,8 @@ TEST_F(NameReportTest, WindowReportLineByLine) {
     EXPECT_EQ(r[7], "生肖:鼠");
     EXPECT_EQ(r[8], "星座:双子座");
     EXPECT_EQ(r[9], "综合评分: 92分");
-    // From the separator to the number hints the body is the page's (its lines 22 to 51).
-    for (std::size_t i = 10; i <= 39; ++i) EXPECT_EQ(r[i], page[i + 11]) << i;
+    // From the separator to the number hints the body is the page's (its lines 23 to 52).
+    for (std::size_t i = 10; i <= 39; ++i) EXPECT_EQ(r[i], page[i + 12]) << i;
     EXPECT_EQ(r[40], "【系统综合评分】: 92分");
     EXPECT_EQ(r[41], "");
     EXPECT_EQ(r[42],
@@ -142,21 +145,22 @@ TEST_F(NameReportTest, WindowReportLineByLine) {
 TEST_F(NameReportTest, SingleGivenName) {
     const std::vector<std::string> r =
         NamePageReportLines(" 张 ", " 三", ReadBirthMoment(Input("1990", "3", "15", 8)), 2026);
-    EXPECT_EQ(r[15], "拼音:张(zhāng)  三(sān)  ");
-    EXPECT_EQ(r[16], "五格：天格12(木)  人格14(火)  地格4(火)  总格14(火)  外格2(木)");
-    EXPECT_EQ(r[17], "三才：天才2(木)  人才4(火)  地才4(火)");
-    EXPECT_EQ(r[19], "张三  综合评分： 74分");
+    EXPECT_EQ(r[16], "拼音:张(zhāng)  三(sān)  ");
+    EXPECT_EQ(r[17], "五格：天格12(木)  人格14(火)  地格4(火)  总格14(火)  外格2(木)");
+    EXPECT_EQ(r[18], "三才：天才2(木)  人才4(火)  地才4(火)");
+    EXPECT_EQ(r[20], "张三  综合评分： 74分");
     EXPECT_EQ(r[r.size() - 3], "【系统综合评分】: 74分");
 }
 
-// Lunar 1990-1-1 is Gregorian 1990-01-27 (Hong Kong Observatory calendar).
+// Lunar 1990-1-1 is Gregorian 1990-01-27 (Hong Kong Observatory calendar), a week before 立春:
+// the horse of the lunar year, the snake of the year pillar.
 TEST_F(NameReportTest, LunarInputPrintsTheGregorianDate) {
     const std::vector<std::string> r = NameWindowReportLines(
         "王", "小明", ReadBirthMoment(Input("1990", "1", "1", 0, "5", 1)), 2026);
     EXPECT_EQ(r[4], "王小明,您今年:36岁");
     EXPECT_EQ(r[5], "您出生公历: 1990年01月27日0点5分");
     EXPECT_EQ(r[6], "农历:庚午(马年)一月初一");
-    EXPECT_EQ(r[7], "生肖:马");
+    EXPECT_EQ(r[7], "生肖:马（按农历新年；按立春为蛇）");
 }
 
 TEST_F(NameReportTest, TwoRunsGiveTheSameReport) {
@@ -259,10 +263,10 @@ TEST_F(ChangedTalFile, MissingConfigurationLeavesTheSectionOut) {
     Exec("delete from sancai2009 where title = '土金木'");
     const std::vector<std::string> r =
         NamePageReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
-    ASSERT_EQ(r.size(), 48u);
-    EXPECT_EQ(r[31], Reading(9, NumberReadingField::yy) + Reading(9, NumberReadingField::jx));
-    EXPECT_EQ(r[32], kSep);
-    EXPECT_EQ(r[33], "【天格5数理暗示】：");
+    ASSERT_EQ(r.size(), 49u);
+    EXPECT_EQ(r[32], Reading(9, NumberReadingField::yy) + Reading(9, NumberReadingField::jx));
+    EXPECT_EQ(r[33], kSep);
+    EXPECT_EQ(r[34], "【天格5数理暗示】：");
     const std::vector<std::string> w =
         NameWindowReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
     ASSERT_EQ(w.size(), 36u);
@@ -277,8 +281,8 @@ TEST_F(ChangedTalFile, ReadingTableErrorEndsTheReport) {
     EXPECT_THROW(WriteNamePageReport("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)),
                                      2026, lines),
                  ReferenceDbError);
-    ASSERT_EQ(lines.size(), 23u);
-    EXPECT_EQ(lines[21], kSep);
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[22], kSep);
     EXPECT_EQ(lines.back(), "【天格5的解析】：天格数是先祖留传下来的，其数理对人影响不大。");
 }
 

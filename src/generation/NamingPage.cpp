@@ -59,8 +59,8 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     column->setSpacing(4);
 
     m_birth = std::make_unique<BirthBoxes>(
-        this, BirthBoxNames{"CBsex", "ComDate", "SYear", "SMonth", "Sday", "Shour", "CBFen",
-                            "CBPlace", "ELongitude", "CBZone", "CKZiShift"});
+        this, BirthBoxNames{"CBsex", "ComDate", "SYear", "SMonth", "CKLeap", "Sday", "Shour",
+                            "CBFen", "CBPlace", "ELongitude", "CBZone", "CKZiShift"});
     auto* basic = new QGroupBox(QStringLiteral("基本信息"), this);
     auto* basicRows = new QVBoxLayout(basic);
     basicRows->setContentsMargins(6, 2, 6, 4);

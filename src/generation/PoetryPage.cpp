@@ -38,8 +38,8 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(4);
     m_birth = std::make_unique<BirthBoxes>(
-        this, BirthBoxNames{"CBsex5", "CBDate5", "SYear5", "SMonth5", "Sday5", "Shour5", "CBFen5",
-                            "CBPlace5", "ELongitude5", "CBZone5", "CKZiShift5"});
+        this, BirthBoxNames{"CBsex5", "CBDate5", "SYear5", "SMonth5", "CKLeap5", "Sday5", "Shour5",
+                            "CBFen5", "CBPlace5", "ELongitude5", "CBZone5", "CKZiShift5"});
 
     auto* nameRow = NewRow(column);
     nameRow->addWidget(NewLabel(this, "姓氏"));

@@ -27,11 +27,11 @@
 NameAnalysisPage::NameAnalysisPage(qinghe::PageHost& host)
     : m_host(host),
       m_controls(qinghe::BuildReportPage(
-          this,
-          {"Xing3", "NameB3",
-           qinghe::BirthBoxNames{"CBsex3", "ComDate3", "SYear3", "SMonth3", "Sday3", "Shour3",
-                                 "CBFen3", "CBPlace3", "ELongitude3", "CBZone3", "CKZiShift3"},
-           "ButtonName", "详细分析", "BitBtnsave", "RzMemo1"})) {
+          this, {"Xing3", "NameB3",
+                 qinghe::BirthBoxNames{"CBsex3", "ComDate3", "SYear3", "SMonth3", "CKLeap3",
+                                       "Sday3", "Shour3", "CBFen3", "CBPlace3", "ELongitude3",
+                                       "CBZone3", "CKZiShift3"},
+                 "ButtonName", "详细分析", "BitBtnsave", "RzMemo1"})) {
     // What the name means, in a block under the report.
     m_meaning = qinghe::NewNameMeaningBlock(this, QStringLiteral("RzMemo1Meaning"));
     layout()->addWidget(m_meaning);

@@ -43,8 +43,8 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     nameRow->addWidget(m_given);
     m_birth = std::make_unique<qinghe::BirthBoxes>(
         this,
-        qinghe::BirthBoxNames{"Sex", "ComDate", "SYear", "SMonth", "Sday", "Shour", "RzComboBox8",
-                              "CBPlaceW", "ELongitudeW", "CBZoneW", "CKZiShiftW"});
+        qinghe::BirthBoxNames{"Sex", "ComDate", "SYear", "SMonth", "CKLeapW", "Sday", "Shour",
+                              "RzComboBox8", "CBPlaceW", "ELongitudeW", "CBZoneW", "CKZiShiftW"});
     // This window's minute list reads 00 to 59 and starts at 0.
     m_birth->minute->clear();
     for (int m = 0; m < 60; ++m)

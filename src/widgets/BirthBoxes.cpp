@@ -1,7 +1,7 @@
 // Birth boxes: year 1900 to 2100, the years of the lunar calendar (drop-down of 30 rows), month
-// 1 to 12, day 1 to 31 for every month, the 24 hour items, minute 0 to 59; initial 男, 公历,
-// 1 January of the year of today (the windows' clock), 子 0, 0. The birthplace is empty and the
-// 子-hour rule the page's last.
+// 1 to 12 with the leap tick of a lunar month, day 1 to 31 for every month, the 24 hour items,
+// minute 0 to 59; initial 男, 公历, 1 January of the year of today (the windows' clock), 子 0, 0.
+// The birthplace is empty and the 子-hour rule the page's last.
 #include "widgets/BirthBoxes.h"
 
 #include <QBoxLayout>
@@ -117,6 +117,7 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
       year(NewNumberList(parent, names.year, Numbers(kFirstLunarYear, kLastLunarYear),
                          QString::number(Today().year()))),
       month(NewNumberList(parent, names.month, Numbers(1, 12), QStringLiteral("1"))),
+      leap(new QCheckBox(QStringLiteral("闰月"), parent)),
       day(NewNumberList(parent, names.day, Numbers(1, 31), QStringLiteral("1"))),
       hour(NewEditableList(parent, names.hour, HourItems(), QStringLiteral("子 0"))),
       minute(NewNumberList(parent, names.minute, Numbers(0, 59), QStringLiteral("0"))),
@@ -137,6 +138,15 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
     longitude->setFixedWidth(
         longitude->fontMetrics().horizontalAdvance(QStringLiteral("-180.0000")) + 16);
     longitude->setToolTip(QStringLiteral("经度：东经为正，西经为负，如 87.6 或 -0.13"));
+    leap->setObjectName(names.leap);
+    leap->setAccessibleName(QStringLiteral("闰月"));
+    const auto offerLeap = [this] { UpdateLeap(); };
+    QObject::connect(calendar, &QComboBox::currentIndexChanged, offerLeap);
+    QObject::connect(year, &QComboBox::currentTextChanged, offerLeap);
+    QObject::connect(month, &QComboBox::currentTextChanged, offerLeap);
+    // A tick restored or set where the month is no leap month does not stay.
+    QObject::connect(leap, &QCheckBox::toggled, offerLeap);
+    UpdateLeap();
     dayStart->setObjectName(names.dayStart);
     dayStart->setToolTip(
         QStringLiteral("选中：23点起日柱取次日；不选：23点至24点日柱仍取当日，时柱取次日子时"));
@@ -153,6 +163,24 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
     showFreeEntry();
 }
 
+void BirthBoxes::UpdateLeap() const {
+    bool yearOk = false, monthOk = false;
+    const int y = year->currentText().trimmed().toInt(&yearOk);
+    const int m = month->currentText().trimmed().toInt(&monthOk);
+    const bool lunar = calendar->currentIndex() == 1;
+    const bool known = lunar && yearOk && y >= kFirstLunarYear && y <= kLastLunarYear;
+    const int leapMonth = known ? LunarLeapMonth(y) : 0;
+    const bool offered = monthOk && leapMonth != 0 && m == leapMonth;
+    leap->setEnabled(offered);
+    if (!offered && leap->isChecked()) leap->setChecked(false);
+    leap->setToolTip(!known ? QStringLiteral("农历出生且当年有此闰月时可选")
+                     : leapMonth == 0
+                         ? QStringLiteral("农历%1年没有闰月").arg(y)
+                         : QStringLiteral("农历%1年闰%2")
+                               .arg(y)
+                               .arg(QString::fromStdString(LunarMonthName(leapMonth, false))));
+}
+
 void BirthBoxes::AddSexTo(QBoxLayout* row) const {
     row->addWidget(new QLabel(QStringLiteral("性别"), sex->parentWidget()));
     row->addWidget(sex);
@@ -166,6 +194,7 @@ void BirthBoxes::AddDateTo(QBoxLayout* row) const {
     for (const auto& [box, unit] : parts) {
         row->addWidget(box);
         row->addWidget(new QLabel(QString::fromUtf8(unit), parent));
+        if (box == month) row->addWidget(leap);
     }
 }
 
@@ -183,6 +212,7 @@ BirthInput BirthBoxes::Input() const {
     in.calendarKind = calendar->currentIndex();
     in.year = year->currentText().toStdString();
     in.month = month->currentText().toStdString();
+    in.leapMonth = in.calendarKind == 1 && leap->isChecked();
     in.day = day->currentText().toStdString();
     in.hourText = hour->currentText().toStdString();
     in.minute = minute->currentText().toStdString();

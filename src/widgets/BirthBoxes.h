@@ -17,7 +17,7 @@ namespace qinghe {
 
 // The objectNames of one page's boxes.
 struct BirthBoxNames {
-    QString sex, calendar, year, month, day, hour, minute;
+    QString sex, calendar, year, month, leap, day, hour, minute;
     QString place, longitude, zone, dayStart;
 };
 
@@ -26,7 +26,8 @@ class BirthBoxes {
     // Creates the boxes as children of `parent`.
     BirthBoxes(QWidget* parent, const BirthBoxNames& names);
 
-    // Adds sex, then calendar, year "年", month "月", day "日", hour "时", minute "分".
+    // Adds sex, then calendar, year "年", month "月" and the leap tick, day "日", hour "时",
+    // minute "分".
     void AddSexTo(QBoxLayout* row) const;
     void AddDateTo(QBoxLayout* row) const;
     // Adds "出生地" with the place box, the longitude and zone of a place typed by hand (shown
@@ -40,6 +41,9 @@ class BirthBoxes {
     QComboBox* calendar;
     QComboBox* year;
     QComboBox* month;
+    // 闰月: a lunar month is its year's leap month. Enabled only for a lunar date whose year has
+    // a leap month of that number, and unticked whenever it is not.
+    QCheckBox* leap;
     QComboBox* day;
     QComboBox* hour;
     QComboBox* minute;
@@ -49,6 +53,10 @@ class BirthBoxes {
     QLineEdit* longitude;  // degrees east, for kPlaceByLongitude
     QComboBox* zone;       // the system's time zones, Asia/Shanghai first
     QCheckBox* dayStart;   // 子时换日; each page remembers it in the user's settings
+
+  private:
+    // Offers the leap tick where the lunar year has a leap month of the month chosen.
+    void UpdateLeap() const;
 };
 
 // The place box's item for a place given by longitude and time zone.

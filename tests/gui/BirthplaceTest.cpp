@@ -68,12 +68,16 @@ class BirthplaceTest : public QObject {
             QStringLiteral("提示：出生于巳时起点（真太阳时09点00分）前15分钟")));
         QCOMPARE(w.Chart()->CurrentChart()->HourPillar.Text(), std::string("壬辰"));
 
-        // Without the place the report is the clock time's, and nothing is near an edge.
+        // Without the place the clock time is China's: in the summer of 1990 its 12:00 was 11:00
+        // Beijing time, the very start of the 午 hour.
         w.findChild<QComboBox*>("CBPlace2")->setEditText(QString());
         w.findChild<QPushButton*>("RzButton2")->click();
         QCOMPARE(Memo(w).split('\n', Qt::SkipEmptyParts),
                  CliLines({"chart", "--date", "1990-07-15", "--time", "12:00", "--sex", "男"}));
-        QVERIFY(notice->isHidden());
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().startsWith(
+                     QStringLiteral("提示：出生于午时起点（北京时间11点00分）后不足1分钟")),
+                 qPrintable(notice->text()));
     }
 
     void APlaceAbroadByLongitudeAndZone() {

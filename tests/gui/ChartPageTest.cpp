@@ -1,6 +1,7 @@
 // The chart page's "分析" under the offscreen platform, on the reference files the build wrote:
 // the report lands in Memo1 through REbazi, checks go to the information box and leave the
 // previous report in place.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -43,11 +44,11 @@ class ChartPageTest : public QObject {
         Click(w);
         QVERIFY(m_shown.isEmpty());
         const QStringList lines = Memo(w).split('\n');
-        QCOMPARE(lines.size(), 66);
+        QCOMPARE(lines.size(), 68);
         QCOMPARE(lines[4], QStringLiteral("姓名：张三"));
         QCOMPARE(lines[5], QStringLiteral("年龄：%1岁").arg(QDate::currentDate().year() - 1984));
-        QCOMPARE(lines[14], QStringLiteral("八字：甲子   己巳   丙寅   甲午"));
-        QCOMPARE(lines[12], QStringLiteral("起运：2岁"));
+        QCOMPARE(lines[16], QStringLiteral("八字：甲子   己巳   丙寅   甲午"));
+        QCOMPARE(lines[14], QStringLiteral("起运：1年5个月10天（1985年11月12日交运）"));
         QCOMPARE(w.findChild<QTextEdit*>("REbazi")->toPlainText(), Memo(w));
         // The page keeps the chart its report shows.
         ASSERT_CURRENT_CHART(w, "甲子", "丙寅");
@@ -137,7 +138,9 @@ class ChartPageTest : public QObject {
         QVERIFY(m_shown.isEmpty());
         QCOMPARE(Memo(w), before);
         const QStringList partial = w.findChild<QTextEdit*>("REbazi")->toPlainText().split('\n');
-        QCOMPARE(partial.size(), 60);
+        // 12:00 of a summer of 1990 is 11:00 Beijing time, at the edge of the 午 hour: the lines
+        // on the summer hour and the missing birthplace, and the notice, come before the chart.
+        QCOMPARE(partial.size(), 64);
         QCOMPARE(partial.last(), QStringLiteral("袁天罡称骨算命："));
     }
 
@@ -158,6 +161,34 @@ class ChartPageTest : public QObject {
         QCOMPARE(m_shown.size(), 1);
         QVERIFY2(m_shown[0].contains(QStringLiteral("Tgcode.dll")), qPrintable(m_shown[0]));
         QVERIFY(!w.findChild<QTextEdit*>("REbazi")->toPlainText().contains(QStringLiteral("甲辰")));
+    }
+
+    // The leap tick is offered only for a lunar month its year repeats, and is taken off when
+    // the date changes; ticked, the chart is that of the leap month.
+    void TheLeapTickOffersOnlyALeapMonth() {
+        TFrmIndex w;
+        auto* leap = w.findChild<QCheckBox*>("CKLeap2");
+        QVERIFY(leap != nullptr);
+        QCOMPARE(leap->accessibleName(), QStringLiteral("闰月"));
+        Fill(w, "2020", "4", "15", "巳 10", "0", "女");
+        QVERIFY(!leap->isEnabled());  // 公历
+        w.findChild<QComboBox*>("ComDate2")->setCurrentIndex(1);
+        QVERIFY(leap->isEnabled());  // lunar 2020 repeats its fourth month
+        QVERIFY(leap->toolTip().contains(QStringLiteral("闰四月")));
+        leap->setChecked(true);
+        Click(w);
+        QVERIFY(m_shown.isEmpty());
+        QVERIFY(Memo(w).contains(QStringLiteral("您出生公历：2020年06月06日10点0分")));
+        QVERIFY(Memo(w).contains(QStringLiteral("八字：庚子   壬午   庚辰   辛巳")));
+        w.findChild<QComboBox*>("SMonth2")->setEditText(QStringLiteral("5"));
+        QVERIFY(!leap->isEnabled());
+        QVERIFY(!leap->isChecked());
+        leap->setChecked(true);  // as a restored page might: it does not stay
+        QVERIFY(!leap->isChecked());
+        w.findChild<QComboBox*>("SMonth2")->setEditText(QStringLiteral("4"));
+        w.findChild<QComboBox*>("SYear2")->setEditText(QStringLiteral("2021"));
+        QVERIFY(!leap->isEnabled());
+        QVERIFY(leap->toolTip().contains(QStringLiteral("没有闰月")));
     }
 
   private:

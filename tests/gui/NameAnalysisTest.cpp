@@ -107,10 +107,10 @@ class NameAnalysisTest : public QObject {
         QVERIFY(m_shown.isEmpty());
         auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
         const QStringList lines = memo->toPlainText().split('\n');
-        QCOMPARE(lines.size(), 55);
+        QCOMPARE(lines.size(), 56);
         QCOMPARE(lines[5], QStringLiteral("年龄：%1岁").arg(QDate::currentDate().year() - 1984));
-        QCOMPARE(lines[15], QStringLiteral("拼音:王(wáng)  小(xiǎo)  明(míng)  "));
-        QCOMPARE(lines[19], QStringLiteral("王小明  综合评分： 92分"));
+        QCOMPARE(lines[16], QStringLiteral("拼音:王(wáng)  小(xiǎo)  明(míng)  "));
+        QCOMPARE(lines[20], QStringLiteral("王小明  综合评分： 92分"));
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
         QVERIFY(memo->isReadOnly());
 
@@ -227,7 +227,7 @@ class NameAnalysisTest : public QObject {
         QVERIFY(bytes.contains("\r\n"));
         QVERIFY(!bytes.contains("\r\n\n") && bytes.count('\n') == bytes.count("\r\n"));
         QVERIFY(bytes.contains("\xD5\xC5\xC8\xFD"));  // 张三 in GB18030
-        QCOMPARE(bytes.count("\r\n"), 55);
+        QCOMPARE(bytes.count("\r\n"), 56);
         QCOMPARE(QString::fromUtf8(bytes).contains(QStringLiteral("张三")), false);
 
         ChooseFile([&] { w.findChild<QPushButton*>("BitBtnsave")->click(); },

@@ -505,6 +505,8 @@ class TFrmIndexTest : public QObject {
         int knowledge = 0;
         for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
             if (b->inherits("QToolBarExtension") || b->parent()->inherits("QTabBar")) continue;
+            // The leap-month ticks wait for a lunar month its year repeats.
+            if (b->objectName().startsWith(QStringLiteral("CKLeap"))) continue;
             knowledge += b->property("Cid").isValid();
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
         }

@@ -207,9 +207,12 @@ CastingMoments CastingMomentsOf(const BirthMoment& m) {
     CheckBirth(m.date.year, m.date.month, m.date.day, m.hour, m.Minute());
     const Moment clock = MomentOf(m.date, m.hour, m.Minute());
     if (!m.place) {
-        // A time without a place is China's clock time: the summer hour is taken off, and
-        // nothing else (the zone's early local mean time is no clock a birth was read from).
-        const ClockReading china = ReadClock(clock, "Asia/Shanghai");
+        // A time without a place is China's clock time. The whole country kept summer time in
+        // 1986-1991 only; the time-zone database's earlier summers (1919, 1940-1949) are
+        // Shanghai's, and its local mean time before 1901 no clock a birth was read from.
+        const bool nationwideSummers = m.date.year >= 1986 && m.date.year <= 1991;
+        const ClockReading china =
+            nationwideSummers ? ReadClock(clock, "Asia/Shanghai") : ClockReading{};
         const Moment standard = clock - china.daylightSaving;
         return {standard, standard, std::nullopt, china};
     }

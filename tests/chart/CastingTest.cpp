@@ -180,6 +180,13 @@ TEST_F(CastingTest, ChinasSummerHourIsTakenOffWithoutABirthplace) {
     EXPECT_EQ(winter[7], "未填出生地：按北京时间排盘，未作真太阳时校正");
     EXPECT_TRUE(winter[8].starts_with("农历："));
 
+    // The time-zone database's summers of the 1940s were Shanghai's, not the country's: a time
+    // without a birthplace is standard time then.
+    const BirthChart wartime = BirthChartFromTables(Birth({1942, 5, 10}, 17, 18));
+    EXPECT_EQ(wartime.HourPillar.Text(), "辛酉");
+    EXPECT_EQ(ChartReportLines("", "", Birth({1942, 5, 10}, 17, 18), 2026)[7],
+              "未填出生地：按北京时间排盘，未作真太阳时校正");
+
     // The hour the clocks skipped each spring is refused; the hour they showed twice each autumn
     // is taken the first time, on summer time, and said.
     EXPECT_THROW(BirthChartFromTables(Birth({1986, 5, 4}, 2, 30)), InputRefused);

@@ -2,6 +2,7 @@
 // at layout, clipping and glyph coverage: qinghe-screenshots OUTDIR. Run it under Xvfb
 // (scripts/screenshots.sh) at 1× and with QT_SCALE_FACTOR=2.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -149,6 +150,15 @@ int main(int argc, char** argv) {
     };
     chart("1976", "11", "20", 4, "chart");
     chart("1992", "10", "12", 16, "missing");
+    // A girl born on 闰四月十五 of 2020, the leap tick offered and ticked.
+    window.findChild<QComboBox*>("ComDate2")->setCurrentIndex(1);
+    window.findChild<QComboBox*>("CBsex2")->setCurrentIndex(1);
+    window.findChild<QComboBox*>("SYear2")->setEditText(QStringLiteral("2020"));
+    window.findChild<QComboBox*>("SMonth2")->setEditText(QStringLiteral("4"));
+    window.findChild<QCheckBox*>("CKLeap2")->setChecked(true);
+    chart("2020", "4", "15", 10, "leap");
+    window.findChild<QComboBox*>("ComDate2")->setCurrentIndex(0);
+    window.findChild<QComboBox*>("CBsex2")->setCurrentIndex(0);
 
     // Five kept names side by side.
     pages->setCurrentIndex(0);

@@ -95,8 +95,11 @@ LuckStart LuckStartOf(Moment birth, bool backward, const JieData& jie) {
 }
 
 int LiChunYearOf(Moment m) {
-    const int year = DateOf(m).year;
-    return m < astro::ExactSolarTermMoment(year, 2) ? year - 1 : year;
+    const CivilDate d = DateOf(m);
+    // 立春 falls on 3, 4 or 5 February: only days near them need its moment, which is costly.
+    if (d.month == 1 || (d.month == 2 && d.day < 2)) return d.year - 1;
+    if (d.month > 2 || d.day > 6) return d.year;
+    return m < astro::ExactSolarTermMoment(d.year, 2) ? d.year - 1 : d.year;
 }
 
 JieData JieDataFromTable(const CivilDate& date, int hour, int minute) {

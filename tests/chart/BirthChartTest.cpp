@@ -149,6 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "丙庚戊|己癸辛|戊辛丁|丁己"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 立春 2024 at 16:27 China Standard Time opens the year 2024; every day before it lies in 2023.
+TEST(LiChunYear, ChangesAtTheMomentOfLiChun) {
+    const auto at = [](int month, int day, int hour, int minute) {
+        return LiChunYearOf(MomentOf({2024, month, day}, hour, minute));
+    };
+    EXPECT_EQ(at(1, 1, 0, 0), 2023);
+    EXPECT_EQ(at(2, 1, 12, 0), 2023);
+    EXPECT_EQ(at(2, 4, 16, 26), 2023);
+    EXPECT_EQ(at(2, 4, 16, 28), 2024);
+    EXPECT_EQ(at(2, 5, 0, 0), 2024);
+    EXPECT_EQ(at(12, 31, 23, 59), 2024);
+}
+
 TEST_F(BirthChartTest, AtTheEndOfTheTables) {
     // The first 节 after 2100-12-31, 小寒 2101-01-05, lies past table JQ: it is computed.
     const BirthChart c = Chart(2100, 12, 31, 12, 0, Sex::Male);  // 庚申 year: forward

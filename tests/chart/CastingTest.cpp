@@ -3,6 +3,7 @@
 // half an hour, and none at half an hour; the report lines that say so.
 #include <gtest/gtest.h>
 
+#include "calendar/SolarAstronomy.h"
 #include "chart/BirthChart.h"
 #include "chart/BirthNotes.h"
 #include "chart/ChartReport.h"
@@ -116,6 +117,20 @@ TEST_F(CastingTest, BoundariesOfEachKind) {
     EXPECT_EQ(MomentText(c.Boundaries[0].at), "2024-02-04 23:00:00");
     EXPECT_TRUE(
         BirthChartFromTables(Birth({2024, 2, 5}, 0, 10, {}, DayStart::Hour23)).Boundaries.empty());
+}
+
+// After 2030 the 节 moments rest on a guess of the Earth's rotation: by 2095 the held Delta T and
+// Espenak and Meeus's extrapolation are two minutes apart, so a birth 31 minutes before 立春
+// (22:08) is noticed, with the uncertainty said; in 2025 the same distance is clear.
+TEST_F(CastingTest, AfterTwoThousandThirtyTheJieMayLieSomeMinutesEitherWay) {
+    const BirthChart late = BirthChartFromTables(Birth({2095, 2, 3}, 21, 37));
+    ASSERT_EQ(late.Boundaries.size(), 1u);
+    EXPECT_GT(late.Boundaries[0].uncertainty, std::chrono::minutes{1});
+    EXPECT_LT(late.Boundaries[0].uncertainty, std::chrono::minutes{3});
+    EXPECT_TRUE(BoundaryLine(late.Boundaries[0], late)
+                    .ends_with("2030年后地球自转尚无实测，此节气时刻可能前后相差约3分钟。"));
+    EXPECT_TRUE(BirthChartFromTables(Birth({2025, 2, 3}, 21, 39)).Boundaries.empty());
+    EXPECT_EQ(astro::DeltaTUncertaintySeconds(2030.5), 0.0);
 }
 
 TEST_F(CastingTest, HalfAnHourAwayIsClear) {

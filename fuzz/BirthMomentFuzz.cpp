@@ -1,7 +1,8 @@
 // Fuzz target for the birth boxes as a page reads them (ReadBirthMoment): the input is split
 // at tabs into sex, calendar (0 or 1 from the first byte's low bit, the leap tick from the
-// next), year, month, day, hour item and minute. A birth is read into a Gregorian date that exists within the calendar's range and
-// an hour item's number, or refused with ConversionError or InputRefused.
+// next), year, month, day, hour item and minute. A birth is read into a Gregorian date that exists
+// within the calendar's range and an hour item's number, or refused with ConversionError or
+// InputRefused.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -24,6 +24,17 @@ TEST_F(PlacesTest, ACityAndItsCounties) {
     EXPECT_NEAR(places[8].longitude, 87.41, 0.01);
 }
 
+// A county without a code (崇明区) comes after the city's own row, not before it.
+TEST_F(PlacesTest, EveryCityBeginsWithItsOwnRow) {
+    std::string city;
+    for (const Place& p : FindPlaces("")) {
+        if (p.province + p.city != city) {
+            EXPECT_TRUE(p.county.empty()) << p.province << p.Name() << " opens its city";
+            city = p.province + p.city;
+        }
+    }
+}
+
 TEST_F(PlacesTest, SearchTextsMatchAsTheyStand) {
     EXPECT_GT(FindPlaces("").size(), 3000u);
     EXPECT_TRUE(FindPlaces("%").empty());

@@ -1,5 +1,6 @@
 // Birthplaces from table places of TalBirth.dll: every county and district of China's cities,
-// and each city's own row, with the centre point and the time zone of its clocks.
+// and each city's own row, with the centre point and the time zone of its clocks. Names are
+// stored in simplified characters; typed ones may be traditional.
 #pragma once
 
 #include <string>
@@ -20,16 +21,18 @@ struct Place {
     std::string Name() const { return city + county; }
 };
 
-// The places whose province, city or county holds `search` (blanks around it ignored), in the
-// table's order (province, city, code); every place for an empty search. Throws
-// ReferenceDbError, naming the file, when the table cannot be read.
+// The places whose province, city or county holds `search` (blanks around it ignored,
+// traditional characters read as simplified: 臺北 finds 台北市), in the table's order
+// (province, city, code); every place for an empty search. Throws ReferenceDbError, naming
+// the file, when the table cannot be read.
 std::vector<Place> FindPlaces(std::string_view search);
 
-// The places a name given for a birthplace may mean, best first: a city's own row when the
-// name is a city's (乌鲁木齐 or 乌鲁木齐市 is the city's centre, not 乌鲁木齐县); otherwise the
-// counties and districts of that name, with or without their city or province before them
-// (天山区, 乌鲁木齐市天山区); otherwise a province or municipality, by its cities. One place
-// means the name is clear; none, that it is unknown; several, that it must be written out.
+// The places a name given for a birthplace may mean (traditional characters read as
+// simplified), best first: a city's own row when the name is a city's (乌鲁木齐 or 乌鲁木齐市
+// is the city, not 乌鲁木齐县); otherwise the counties and districts of that name, with or
+// without their city or province before them (天山区, 乌鲁木齐市天山区); otherwise a province
+// or municipality, by its cities. One place means the name is clear; none, that it is
+// unknown; several, that it must be written out.
 std::vector<Place> PlacesNamed(std::string_view name);
 
 // The birthplace a name means. Throws InputRefused when it means none ("找不到地名“火星”……")

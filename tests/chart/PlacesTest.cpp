@@ -1,5 +1,6 @@
 // The birthplaces on the reference files the build wrote: a city's own row first, then its
-// counties by code; search texts are matched as they stand.
+// counties by code; search texts are matched as they stand, in simplified or traditional
+// characters.
 #include <gtest/gtest.h>
 
 #include "chart/Places.h"
@@ -40,9 +41,35 @@ TEST_F(PlacesTest, SearchTextsMatchAsTheyStand) {
     EXPECT_TRUE(FindPlaces("%").empty());
     EXPECT_TRUE(FindPlaces("_").empty());
     EXPECT_TRUE(FindPlaces("'; drop table places; --").empty());
+    EXPECT_TRUE(FindPlaces("臺'); drop table fanjian; --").empty());
     const std::vector<Place> hongKong = FindPlaces("香港");
     ASSERT_FALSE(hongKong.empty());
     EXPECT_EQ(hongKong[0].zone, "Asia/Hong_Kong");
+}
+
+// Taiwan is stored in simplified characters with its counties' own ending (花莲县, not
+// 花蓮縣市); a search in traditional characters finds the same rows as in simplified ones.
+TEST_F(PlacesTest, TraditionalSearchesFindTheSimplifiedRows) {
+    struct Case {
+        const char* traditional;
+        const char* simplified;
+        const char* first;  // the first place found
+        const char* zone;
+    };
+    for (const Case& c : {Case{"臺北", "台北", "台北市", "Asia/Taipei"},
+                          Case{"澳門", "澳门", "澳门特别行政区", "Asia/Macau"},
+                          Case{"花蓮縣", "花莲县", "花莲县", "Asia/Taipei"},
+                          Case{"九龍城區", "九龙城区", "香港特别行政区九龙城区", "Asia/Hong_Kong"},
+                          Case{"霧峰區", "雾峰区", "台中市雾峰区", "Asia/Taipei"}}) {
+        const std::vector<Place> byTraditional = FindPlaces(c.traditional);
+        const std::vector<Place> bySimplified = FindPlaces(c.simplified);
+        ASSERT_FALSE(byTraditional.empty()) << c.traditional;
+        EXPECT_EQ(byTraditional[0].Name(), c.first) << c.traditional;
+        EXPECT_EQ(byTraditional[0].zone, c.zone) << c.traditional;
+        EXPECT_EQ(byTraditional.size(), bySimplified.size()) << c.traditional;
+    }
+    // 乾 is a simplified character of its own (乾县), not read as 干.
+    EXPECT_EQ(FindPlaces("乾县").size(), 1u);
 }
 
 std::vector<std::string> Names(const std::vector<Place>& places) {
@@ -68,6 +95,21 @@ TEST_F(PlacesTest, NamesGivenForABirthplace) {
     EXPECT_TRUE(PlacesNamed("火星").empty());
     EXPECT_TRUE(PlacesNamed("").empty());
     EXPECT_TRUE(PlacesNamed("%").empty());
+}
+
+// Hong Kong, Macau and Taiwan by the names people write, in either script.
+TEST_F(PlacesTest, TaiwanHongKongAndMacauByTheirNames) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Names(PlacesNamed("台北")), V{"台湾台北市"});
+    EXPECT_EQ(Names(PlacesNamed("臺北")), V{"台湾台北市"});
+    EXPECT_EQ(Names(PlacesNamed("臺北市中正區")), V{"台湾台北市中正区"});
+    EXPECT_EQ(Names(PlacesNamed("台中")), V{"台湾台中市"});
+    EXPECT_EQ(Names(PlacesNamed("花莲")), V{"台湾花莲县"});  // not its seat 花莲市 alone
+    EXPECT_EQ(Names(PlacesNamed("澳門")), V{"澳门澳门特别行政区"});
+    EXPECT_EQ(Names(PlacesNamed("香港")), V{"香港香港特别行政区"});
+    EXPECT_EQ(Names(PlacesNamed("油尖旺")), V{"香港香港特别行政区油尖旺区"});
+    // A name saved before the names were simplified still reads.
+    EXPECT_EQ(Names(PlacesNamed("台湾花蓮縣市花蓮市")), V{"台湾花莲县花莲市"});
 }
 
 }  // namespace

@@ -100,14 +100,38 @@ std::vector<Place> PlacesNamed(std::string_view nameText) {
     const std::string name = StoredForm(nameText);
     if (name.empty()) return {};
     const std::vector<Place> all = FindPlaces("");
-    std::vector<Place> cities, counties, ofProvince;
-    for (const Place& p : all) {
-        if (IsNamed(p, name)) (p.county.empty() ? cities : counties).push_back(p);
-        if (p.county.empty() && p.province == ProvinceStem(name)) ofProvince.push_back(p);
+    std::vector<Place> cities, counties;
+    std::map<std::string, int> citiesOf;  // by province
+    for (const Place& p : all)
+        if (p.county.empty()) {
+            ++citiesOf[p.province];
+            if (IsNamed(p, name)) cities.push_back(p);
+        }
+    // A county in a city of its own name is the city's (乌鲁木齐县 of 乌鲁木齐市).
+    for (const Place& p : all)
+        if (!p.county.empty() && IsNamed(p, name) &&
+            std::none_of(cities.begin(), cities.end(), [&](const Place& c) {
+                return c.province == p.province && c.city == p.city;
+            }))
+            counties.push_back(p);
+    // A city's name means the city (西安, not 牡丹江市西安区), unless the city is a county
+    // itself (花莲县, 澄迈县) or a district of a province that is one city bears the name too:
+    // people of 北京 or 香港 name their district (朝阳, 九龙) as others name their city.
+    std::vector<Place> found;
+    for (const Place& c : cities)
+        if (!c.city.ends_with("县")) found.push_back(c);
+    if (found.empty() || std::any_of(counties.begin(), counties.end(),
+                                     [&](const Place& p) { return citiesOf[p.province] == 1; })) {
+        found = cities;
+        found.insert(found.end(), counties.begin(), counties.end());
     }
-    if (!cities.empty()) return cities;
-    if (!counties.empty()) return counties;
-    return ofProvince;
+    // A province is its cities, unless the name is also one of its own places (吉林 is 吉林市).
+    const std::string province = ProvinceStem(name);
+    if (std::none_of(found.begin(), found.end(),
+                     [&](const Place& p) { return p.province == province; }))
+        for (const Place& p : all)
+            if (p.county.empty() && p.province == province) found.push_back(p);
+    return found;
 }
 
 BirthPlace BirthPlaceNamed(std::string_view nameText) {

@@ -3,6 +3,9 @@
 // characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "base/Errors.h"
 #include "chart/Places.h"
 #include "refdata/TestFixture.h"
 
@@ -105,11 +108,45 @@ TEST_F(PlacesTest, TaiwanHongKongAndMacauByTheirNames) {
     EXPECT_EQ(Names(PlacesNamed("臺北市中正區")), V{"台湾台北市中正区"});
     EXPECT_EQ(Names(PlacesNamed("台中")), V{"台湾台中市"});
     EXPECT_EQ(Names(PlacesNamed("花莲")), V{"台湾花莲县"});  // not its seat 花莲市 alone
+    EXPECT_EQ(Names(PlacesNamed("嘉义")), V{"台湾嘉义市"});  // the city, as 乌鲁木齐
     EXPECT_EQ(Names(PlacesNamed("澳門")), V{"澳门澳门特别行政区"});
     EXPECT_EQ(Names(PlacesNamed("香港")), V{"香港香港特别行政区"});
     EXPECT_EQ(Names(PlacesNamed("油尖旺")), V{"香港香港特别行政区油尖旺区"});
     // A name saved before the names were simplified still reads.
     EXPECT_EQ(Names(PlacesNamed("台湾花蓮縣市花蓮市")), V{"台湾花莲县花莲市"});
+}
+
+// A bare name of places in several cities is all of them: a city's name means the city
+// (西安), unless the city is itself a county or a district of a one-city province shares it.
+TEST_F(PlacesTest, BareNamesOfSeveralPlaces) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Names(PlacesNamed("九龙")),
+              (V{"四川甘孜藏族自治州九龙县", "香港香港特别行政区九龙"}));
+    EXPECT_EQ(Names(PlacesNamed("九龍")), Names(PlacesNamed("九龙")));
+    EXPECT_EQ(Names(PlacesNamed("九龙县")), V{"四川甘孜藏族自治州九龙县"});
+    EXPECT_EQ(Names(PlacesNamed("西安")), V{"陕西西安市"});
+    EXPECT_EQ(Names(PlacesNamed("朝阳")),
+              (V{"辽宁朝阳市", "北京北京市朝阳区", "吉林长春市朝阳区"}));
+    EXPECT_EQ(Names(PlacesNamed("连江")), (V{"台湾连江县", "福建福州市连江县"}));
+    EXPECT_EQ(Names(PlacesNamed("吉林")), V{"吉林吉林市"});
+    // 海南 is a province, and 乌海市海南区 too.
+    const std::vector<std::string> hainan = Names(PlacesNamed("海南"));
+    EXPECT_EQ(hainan.front(), "内蒙古乌海市海南区");
+    EXPECT_NE(std::find(hainan.begin(), hainan.end(), "海南三亚市"), hainan.end());
+}
+
+TEST_F(PlacesTest, AnAmbiguousBirthplaceIsRefusedWithEveryPlace) {
+    try {
+        BirthPlaceNamed("九龙");
+        FAIL() << "九龙 was taken as one place";
+    } catch (const InputRefused& e) {
+        EXPECT_STREQ(e.what(),
+                     "地名“九龙”不止一处，请写明是哪一处：四川甘孜藏族自治州九龙县、"
+                     "香港香港特别行政区九龙。");
+    }
+    const BirthPlace taipei = BirthPlaceNamed("臺北");
+    EXPECT_EQ(taipei.name, "台北市");
+    EXPECT_EQ(taipei.zone, "Asia/Taipei");
 }
 
 }  // namespace

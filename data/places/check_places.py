@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks data/places/places.tsv: its columns, its size, coordinates within China's extent,
-the zones, names in simplified characters, the divisions of Taiwan, Hong Kong and Macau, a few
-known centres, and that no place is listed twice. Exit 1 with the faults."""
+the zones, names in simplified characters, the divisions of Taiwan, Hong Kong and Macau, the
+seats of a few cities, and that no place is listed twice; and that seats.tsv names cities of the
+file. Exit 1 with the faults."""
 import bz2
 import os
 import re
@@ -88,15 +89,29 @@ for (province, column, city), expected in divisions.items():
     if found != expected:
         faults.append(f"{province}: {sorted(found - expected)} extra, {sorted(expected - found)} missing")
 
+# A city's own row at its seat; a few seats' longitudes (the towns' published coordinates), and
+# the approximate centres the file held before.
 known = {"乌鲁木齐市": (87.6, 0.2), "北京市": (116.4, 0.2), "上海市": (121.5, 0.2),
-         "拉萨市": (91.1, 0.2), "广州市": (113.3, 0.2), "哈尔滨市": (126.6, 0.2)}
+         "拉萨市": (91.1, 0.2), "广州市": (113.3, 0.2), "哈尔滨市": (126.6, 0.2),
+         "三亚市": (109.51, 0.05), "重庆市": (106.55, 0.05), "海西蒙古族藏族自治州": (97.37, 0.05),
+         "台北市": (121.56, 0.05), "香港特别行政区": (114.17, 0.05)}
 for r in rows:
     if not r[2] and r[1] in known:
         lon, tolerance = known[r[1]]
         if abs(float(r[4]) - lon) > tolerance:
             faults.append(f"{r[1]} at {r[4]}° E, expected {lon} ± {tolerance}")
 
+seat_header, seats = read_tsv("seats.tsv")
+if seat_header != ["province", "city", "geonameid", "geoname"]:
+    faults.append(f"seats.tsv header {seat_header}")
+city_rows = {(r[0], r[1]) for r in rows if not r[2]}
+for n, s in enumerate(seats, 2):
+    if len(s) != 4 or (s[0], s[1]) not in city_rows or not s[2].isdigit():
+        faults.append(f"seats.tsv line {n}: {s}")
+if len(seats) < 380:
+    faults.append(f"seats.tsv: {len(seats)} seats")
+
 for f in faults[:20]:
     print(f, file=sys.stderr)
-print(f"{len(rows)} places in {len(cities)} cities, {len(faults)} faults")
+print(f"{len(rows)} places in {len(cities)} cities, {len(seats)} seats, {len(faults)} faults")
 sys.exit(1 if faults else 0)

@@ -1,6 +1,6 @@
 // Birthplaces from table places of TalBirth.dll: every county and district of China's cities,
-// and each city's own row, with the centre point and the time zone of its clocks. Names are
-// stored in simplified characters; typed ones may be traditional.
+// and each city's own row at the seat of its government, with the point and the time zone of
+// its clocks. Names are stored in simplified characters; typed ones may be traditional.
 #pragma once
 
 #include <string>
@@ -31,7 +31,7 @@ std::vector<Place> FindPlaces(std::string_view search);
 // the place's full name or its name without the ending of its kind (市, 区, 县, 乡, 镇, 自治州
 // ...), alone or after its city or province (天山区, 天山, 乌鲁木齐市天山区), traditional
 // characters read as simplified. A county in a city of the same name is left to the city
-// (乌鲁木齐 is the city, not 乌鲁木齐县). The name of a city means that city (西安 is
+// (乌鲁木齐 is the city's seat, not 乌鲁木齐县). The name of a city means that city (西安 is
 // 西安市, not 牡丹江市西安区), unless the city is a county itself (花莲县) or a district of
 // 北京, 天津, 上海, 重庆, 香港 or 澳门 bears the name too; then it means every place of that
 // name (朝阳: 辽宁朝阳市, 北京朝阳区 and 长春市朝阳区; 九龙: 九龙县 of 甘孜 and 九龙 of 香港).

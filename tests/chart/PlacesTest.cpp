@@ -1,6 +1,6 @@
-// The birthplaces on the reference files the build wrote: a city's own row first, then its
-// counties by code; search texts are matched as they stand, in simplified or traditional
-// characters.
+// The birthplaces on the reference files the build wrote: a city's own row first, at the seat
+// of its government, then its counties by code; search texts are matched as they stand, in
+// simplified or traditional characters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +20,8 @@ class PlacesTest : public ::testing::Test {
 TEST_F(PlacesTest, ACityAndItsCounties) {
     const std::vector<Place> places = FindPlaces(" 乌鲁木齐 ");
     ASSERT_EQ(places.size(), 9u);
-    EXPECT_EQ(places[0].Name(), "乌鲁木齐市");  // the city's own row, at its old town
-    EXPECT_NEAR(places[0].longitude, 87.63, 0.01);
+    EXPECT_EQ(places[0].Name(), "乌鲁木齐市");  // the city's own row, at its seat (87.6° E)
+    EXPECT_NEAR(places[0].longitude, 87.6, 0.05);
     EXPECT_EQ(places[0].zone, "Asia/Shanghai");
     EXPECT_EQ(places[1].Name(), "乌鲁木齐市天山区");
     EXPECT_EQ(places[8].Name(), "乌鲁木齐市乌鲁木齐县");  // the county of the same name is apart
@@ -75,13 +75,30 @@ TEST_F(PlacesTest, TraditionalSearchesFindTheSimplifiedRows) {
     EXPECT_EQ(FindPlaces("乾县").size(), 1u);
 }
 
+// A city's own row lies at the town that holds its government, not at its first district:
+// 三亚市 at 三亚 (109.51° E), not at 海棠区 (109.75° E). Expected points: 三亚 109.51° E,
+// 重庆 (渝中区) 106.55° E, 德令哈 (seat of 海西州) 97.37° E, 台北 121.56° E.
+TEST_F(PlacesTest, ACityLiesAtItsSeat) {
+    struct Case {
+        const char* name;
+        double longitude;
+    };
+    for (const Case& c : {Case{"三亚市", 109.51}, Case{"重庆市", 106.55},
+                          Case{"海西蒙古族藏族自治州", 97.37}, Case{"台北市", 121.56}}) {
+        const std::vector<Place> found = PlacesNamed(c.name);
+        ASSERT_EQ(found.size(), 1u) << c.name;
+        EXPECT_TRUE(found[0].county.empty()) << c.name;
+        EXPECT_NEAR(found[0].longitude, c.longitude, 0.05) << c.name;
+    }
+}
+
 std::vector<std::string> Names(const std::vector<Place>& places) {
     std::vector<std::string> names;
     for (const Place& p : places) names.push_back(p.province + p.Name());
     return names;
 }
 
-// A city's own name is its centre; a county is found alone or after its city or province; a
+// A city's own name is its seat; a county is found alone or after its city or province; a
 // name of several places is all of them; a province is its cities.
 TEST_F(PlacesTest, NamesGivenForABirthplace) {
     using V = std::vector<std::string>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 
 #include "base/Errors.h"
 #include "base/Utf8.h"
@@ -10,8 +11,35 @@
 
 namespace qinghe {
 
+namespace {
+
+// A typed name in the characters the table stores: traditional ones (臺北, 澳門, 九龍) in their
+// simplified form, by table fanjian. Names saved before the file was simplified held Taiwan's
+// and Hainan's counties with a doubled ending (花蓮縣市), which reads as the county.
+std::string StoredForm(std::string_view typed) {
+    const std::vector<std::string> chars = Utf8Chars(Trim(typed));
+    std::string quoted;  // the characters beyond ASCII, as an SQL list
+    for (const std::string& c : chars)
+        if (static_cast<unsigned char>(c[0]) >= 0x80)
+            quoted += (quoted.empty() ? "" : ", ") + SqlQuote(c);
+    std::map<std::string, std::string> simplified;
+    if (!quoted.empty())
+        for (RefQuery q(kTalBirth, "select ft, zi from fanjian where ft in (" + quoted + ")");
+             !q.Eof(); q.Next())
+            simplified[q.AsText(0)] = q.AsText(1);
+    std::string text;
+    for (const std::string& c : chars) {
+        const auto it = simplified.find(c);
+        text += it == simplified.end() ? c : it->second;
+    }
+    for (std::size_t at; (at = text.find("县市")) != std::string::npos;) text.erase(at + 3, 3);
+    return text;
+}
+
+}  // namespace
+
 std::vector<Place> FindPlaces(std::string_view search) {
-    const std::string text = Trim(search);
+    const std::string text = StoredForm(search);
     std::string sql = "select province, city, county, lon, lat, zone from places";
     if (!text.empty()) {
         const std::string p = SearchPattern(text);
@@ -36,11 +64,12 @@ std::string Stem(const std::string& name, std::initializer_list<std::string_view
 }
 
 std::string CityStem(const std::string& city) {
-    return Stem(city, {"自治州", "地区", "市", "盟"});
+    return Stem(city, {"特别行政区", "自治州", "自治县", "地区", "林区", "市", "盟", "县"});
 }
 
+// Taiwan's townships end in 乡 and 镇.
 std::string CountyStem(const std::string& county) {
-    return Stem(county, {"自治县", "自治旗", "区", "县", "市", "旗"});
+    return Stem(county, {"自治县", "自治旗", "区", "县", "市", "旗", "乡", "镇"});
 }
 
 std::string ProvinceStem(const std::string& province) {
@@ -68,17 +97,41 @@ bool IsNamed(const Place& p, const std::string& name) {
 }  // namespace
 
 std::vector<Place> PlacesNamed(std::string_view nameText) {
-    const std::string name = Trim(nameText);
+    const std::string name = StoredForm(nameText);
     if (name.empty()) return {};
     const std::vector<Place> all = FindPlaces("");
-    std::vector<Place> cities, counties, ofProvince;
-    for (const Place& p : all) {
-        if (IsNamed(p, name)) (p.county.empty() ? cities : counties).push_back(p);
-        if (p.county.empty() && p.province == ProvinceStem(name)) ofProvince.push_back(p);
+    std::vector<Place> cities, counties;
+    std::map<std::string, int> citiesOf;  // by province
+    for (const Place& p : all)
+        if (p.county.empty()) {
+            ++citiesOf[p.province];
+            if (IsNamed(p, name)) cities.push_back(p);
+        }
+    // A county in a city of its own name is the city's (乌鲁木齐县 of 乌鲁木齐市).
+    for (const Place& p : all)
+        if (!p.county.empty() && IsNamed(p, name) &&
+            std::none_of(cities.begin(), cities.end(), [&](const Place& c) {
+                return c.province == p.province && c.city == p.city;
+            }))
+            counties.push_back(p);
+    // A city's name means the city (西安, not 牡丹江市西安区), unless the city is a county
+    // itself (花莲县, 澄迈县) or a district of a province that is one city bears the name too:
+    // people of 北京 or 香港 name their district (朝阳, 九龙) as others name their city.
+    std::vector<Place> found;
+    for (const Place& c : cities)
+        if (!c.city.ends_with("县")) found.push_back(c);
+    if (found.empty() || std::any_of(counties.begin(), counties.end(),
+                                     [&](const Place& p) { return citiesOf[p.province] == 1; })) {
+        found = cities;
+        found.insert(found.end(), counties.begin(), counties.end());
     }
-    if (!cities.empty()) return cities;
-    if (!counties.empty()) return counties;
-    return ofProvince;
+    // A province is its cities, unless the name is also one of its own places (吉林 is 吉林市).
+    const std::string province = ProvinceStem(name);
+    if (std::none_of(found.begin(), found.end(),
+                     [&](const Place& p) { return p.province == province; }))
+        for (const Place& p : all)
+            if (p.county.empty() && p.province == province) found.push_back(p);
+    return found;
 }
 
 BirthPlace BirthPlaceNamed(std::string_view nameText) {

@@ -1,5 +1,6 @@
 // Birthplaces from table places of TalBirth.dll: every county and district of China's cities,
-// and each city's own row, with the centre point and the time zone of its clocks.
+// and each city's own row at the seat of its government, with the point and the time zone of
+// its clocks. Names are stored in simplified characters; typed ones may be traditional.
 #pragma once
 
 #include <string>
@@ -20,16 +21,23 @@ struct Place {
     std::string Name() const { return city + county; }
 };
 
-// The places whose province, city or county holds `search` (blanks around it ignored), in the
-// table's order (province, city, code); every place for an empty search. Throws
-// ReferenceDbError, naming the file, when the table cannot be read.
+// The places whose province, city or county holds `search` (blanks around it ignored,
+// traditional characters read as simplified: 臺北 finds 台北市), in the table's order
+// (province, city, code); every place for an empty search. Throws ReferenceDbError, naming
+// the file, when the table cannot be read.
 std::vector<Place> FindPlaces(std::string_view search);
 
-// The places a name given for a birthplace may mean, best first: a city's own row when the
-// name is a city's (乌鲁木齐 or 乌鲁木齐市 is the city's centre, not 乌鲁木齐县); otherwise the
-// counties and districts of that name, with or without their city or province before them
-// (天山区, 乌鲁木齐市天山区); otherwise a province or municipality, by its cities. One place
-// means the name is clear; none, that it is unknown; several, that it must be written out.
+// The places a name given for a birthplace may mean, best first. A name matches a place by
+// the place's full name or its name without the ending of its kind (市, 区, 县, 乡, 镇, 自治州
+// ...), alone or after its city or province (天山区, 天山, 乌鲁木齐市天山区), traditional
+// characters read as simplified. A county in a city of the same name is left to the city
+// (乌鲁木齐 is the city's seat, not 乌鲁木齐县). The name of a city means that city (西安 is
+// 西安市, not 牡丹江市西安区), unless the city is a county itself (花莲县) or a district of
+// 北京, 天津, 上海, 重庆, 香港 or 澳门 bears the name too; then it means every place of that
+// name (朝阳: 辽宁朝阳市, 北京朝阳区 and 长春市朝阳区; 九龙: 九龙县 of 甘孜 and 九龙 of 香港).
+// A province or municipality means its cities, unless the name is also one of its places. One
+// place means the name is clear; none, that it is unknown; several, that it must be written
+// out.
 std::vector<Place> PlacesNamed(std::string_view name);
 
 // The birthplace a name means. Throws InputRefused when it means none ("找不到地名“火星”……")

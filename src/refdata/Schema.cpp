@@ -123,6 +123,9 @@ std::vector<TableDef> BuildSchema() {
           {"lat", R},
           {"zone", T}},
          {{"xh"}}},
+        // The traditional forms of the characters of the birthplaces' names (臺 for 台), each
+        // with the simplified form the places are stored in.
+        {kTalBirth, "fanjian", {{"ft", T}, {"zi", T}}, {{"ft"}}},
     };
 }
 

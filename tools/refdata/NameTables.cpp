@@ -4,8 +4,6 @@
 // stroke-combination table from the project's numerology rules; the talent tables.
 #include "NameTables.h"
 
-#include <opencc/opencc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -38,25 +36,6 @@ std::vector<std::string> SplitBlanks(const std::string& s) {
     }
     return out;
 }
-
-class OpenCC {
-  public:
-    explicit OpenCC(const std::string& config) : m_handle(opencc_open(config.c_str())) {
-        if (m_handle == reinterpret_cast<opencc_t>(-1))
-            throw std::runtime_error("cannot open OpenCC configuration " + config);
-    }
-    ~OpenCC() { opencc_close(m_handle); }
-    std::string Convert(const std::string& text) const {
-        char* out = opencc_convert_utf8(m_handle, text.c_str(), text.size());
-        if (!out) return text;
-        std::string result(out);
-        opencc_convert_utf8_free(out);
-        return result;
-    }
-
-  private:
-    opencc_t m_handle;
-};
 
 struct NameChar {
     std::string sex;     // 男 女 两

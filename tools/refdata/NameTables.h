@@ -12,6 +12,7 @@ struct NameSources {
     std::string dataDir;    // the project's data/ folder
     std::string unihanDir;  // /usr/share/unicode
     std::string openccS2t;  // OpenCC's simplified-to-traditional configuration
+    std::string openccT2s;  // and its traditional-to-simplified one
     std::string jiebaDict;  // the jieba segmenter's word list (Debian's python3-jieba)
 };
 
@@ -29,8 +30,9 @@ void FillPoemTable(BuildDb& db, const std::string& dataDir);
 // The meanings of the characters generation offers (meanings of Redoviv.dll), from
 // data/names/meanings.tsv.
 void FillMeaningTable(BuildDb& db, const std::string& dataDir);
-// The birthplaces (places of TalBirth.dll), from data/places/places.tsv.
-void FillPlaceTable(BuildDb& db, const std::string& dataDir);
+// The birthplaces (places of TalBirth.dll), from data/places/places.tsv, and the traditional
+// forms of their characters (fanjian of TalBirth.dll).
+void FillPlaceTable(BuildDb& db, const NameSources& sources);
 // The almanac days (huangdao of TalBirth.dll), from data/almanac/almanac.tsv.xz.
 void FillAlmanacTable(BuildDb& db, const std::string& dataDir);
 

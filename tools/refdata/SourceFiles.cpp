@@ -3,6 +3,7 @@
 
 #include <bzlib.h>
 #include <lzma.h>
+#include <opencc/opencc.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -129,6 +130,23 @@ std::map<std::string, UnihanField> ReadUnihan(const std::string& path,
         it->second[cp] = line.substr(tab2 + 1);
     }
     return out;
+}
+
+OpenCC::OpenCC(const std::string& config) : m_handle(opencc_open(config.c_str())) {
+    if (m_handle == reinterpret_cast<opencc_t>(-1))
+        throw std::runtime_error("cannot open OpenCC configuration " + config);
+}
+
+OpenCC::~OpenCC() {
+    opencc_close(m_handle);
+}
+
+std::string OpenCC::Convert(const std::string& text) const {
+    char* out = opencc_convert_utf8(m_handle, text.c_str(), text.size());
+    if (!out) return text;
+    std::string result(out);
+    opencc_convert_utf8_free(out);
+    return result;
 }
 
 }  // namespace qinghe::refdata

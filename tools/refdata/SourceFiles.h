@@ -1,6 +1,6 @@
 // Reading the builder's sources: tab-separated curated files under data/ (plain, or
-// xz-compressed where large) and the Unihan database as Debian's unicode-data package
-// installs it (bzip2-compressed text).
+// xz-compressed where large), the Unihan database as Debian's unicode-data package
+// installs it (bzip2-compressed text) and OpenCC's conversions (libopencc).
 #pragma once
 
 #include <map>
@@ -29,5 +29,19 @@ using UnihanField = std::unordered_map<char32_t, std::string>;
 // Reads the listed fields from one Unihan_*.txt.bz2 file.
 std::map<std::string, UnihanField> ReadUnihan(const std::string& path,
                                               const std::vector<std::string>& fields);
+
+// One of OpenCC's conversions, by its configuration file ("/usr/share/opencc/s2t.json").
+class OpenCC {
+  public:
+    explicit OpenCC(const std::string& config);  // throws std::runtime_error
+    ~OpenCC();
+    OpenCC(const OpenCC&) = delete;
+    OpenCC& operator=(const OpenCC&) = delete;
+    // The text converted; the text itself where OpenCC fails.
+    std::string Convert(const std::string& text) const;
+
+  private:
+    void* m_handle;  // opencc_t
+};
 
 }  // namespace qinghe::refdata

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     using namespace qinghe::refdata;
     const NameSources names{argv[2], "/usr/share/unicode", "/usr/share/opencc/s2t.json",
-                            QINGHE_JIEBA_DICT};
+                            "/usr/share/opencc/t2s.json", QINGHE_JIEBA_DICT};
     // The table fillers of each file, one line per subsystem.
     const std::vector<std::pair<std::string_view, TableFiller>> fillers = {
         {qinghe::kRedoviv, [&](BuildDb& db) { FillWordTable(db, names); }},
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         {qinghe::kTalBirth, [&](BuildDb& db) { FillArticleTable(db, names.dataDir); }},
         {qinghe::kTalBirth, [&](BuildDb& db) { FillPoemTable(db, names.dataDir); }},
         {qinghe::kTalBirth, [&](BuildDb& db) { FillAlmanacTable(db, names.dataDir); }},
-        {qinghe::kTalBirth, [&](BuildDb& db) { FillPlaceTable(db, names.dataDir); }},
+        {qinghe::kTalBirth, [&](BuildDb& db) { FillPlaceTable(db, names); }},
     };
     try {
         std::filesystem::create_directories(folder);

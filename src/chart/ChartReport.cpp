@@ -79,6 +79,11 @@ int YearsBeforeLuck(const BirthChart& c) {
     return c.Start.firstYear - c.YearOfPillar;
 }
 
+// The 虚岁 of a year of life: 1 in the year of the year pillar.
+int AgeIn(const BirthChart& c, int year) {
+    return year - c.YearOfPillar + 1;
+}
+
 // The year of row i (from 0) in column k of the tables: column 0 the years before the luck, k in
 // 1..9 the ten years of the k-th luck pillar. Nothing where the column has no such row.
 std::optional<int> TableYear(const BirthChart& c, int k, int i) {
@@ -113,7 +118,7 @@ std::string LuckAgesLine(const BirthChart& c) {
                                    : before == 1 ? std::string("1岁")
                                                  : "1-" + std::to_string(before) + "岁"};
     for (int k = 1; k <= 9; ++k)
-        cells.push_back(std::to_string(*TableYear(c, k, 0) - c.YearOfPillar + 1) + "岁");
+        cells.push_back(std::to_string(AgeIn(c, *TableYear(c, k, 0))) + "岁");
     return Columns("虚岁：", cells);
 }
 
@@ -207,14 +212,13 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
         }
         return cells;
     };
-    const auto age = [&](int year) { return year - c.YearOfPillar + 1; };
     for (int i = 0; i < rows; ++i)
         lines.push_back(Columns(i == 0 ? "流年：" : kBlanks6, row(i, YearPairText)));
     lines.emplace_back();
     for (int i = 0; i < rows; ++i) {
         lines.push_back(Columns(i == 0 ? "小运：" : kBlanks6,
-                                row(i, [&](int y) { return SmallLuckPillar(c, age(y)); })));
-        lines.push_back(Columns(kBlanks6, row(i, [&](int y) { return AgeLabel(age(y)); })));
+                                row(i, [&](int y) { return SmallLuckPillar(c, AgeIn(c, y)); })));
+        lines.push_back(Columns(kBlanks6, row(i, [&](int y) { return AgeLabel(AgeIn(c, y)); })));
     }
 
     lines.push_back("八字五行个数：" + CountElements(elements));

@@ -4,7 +4,7 @@
 
 #include "base/Utf8.h"
 #include "chart/ChartReadings.h"
-#include "chart/ElementBalance.h"
+#include "chart/DayMaster.h"
 
 namespace qinghe {
 
@@ -37,8 +37,16 @@ ChartFigure ChartFigureOf(const BirthChart& chart) {
         for (const FigureCharacter* c : {&pillar.stem, &pillar.branch})
             if (c->element >= 0) ++f.counts[c->element];
     }
-    for (const std::string& e : Utf8Chars(BalanceOf(chart).favoured))
-        if (const int i = FigureElementIndex(e); i >= 0) f.favoured[i] = true;
+    const DayMasterAnalysis a = AnalyseDayMaster(chart);
+    const auto mark = [&](const std::vector<int>& elements, const char* role) {
+        for (int e : elements)
+            if (const int i = FigureElementIndex(kGeneratingOrder[static_cast<std::size_t>(e)]);
+                i >= 0 && f.role[static_cast<std::size_t>(i)].empty())
+                f.role[static_cast<std::size_t>(i)] = role;
+    };
+    mark(a.yong, "用");
+    mark(a.xi, "喜");
+    mark(a.ji, "忌");
     return f;
 }
 

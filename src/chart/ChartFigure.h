@@ -1,7 +1,8 @@
 // What the picture of a chart shows, worked out without drawing: per pillar the ten god over
 // the stem, the stem and branch with their elements, the hidden stems with theirs and their
-// ten gods, and the 纳音; the count of each element over the eight characters and the
-// favoured elements. The figures are those of the chart report, read from the same tables.
+// ten gods, and the 纳音; the count of each element over the eight characters and what the
+// day-master analysis makes of each (用, 喜, 忌). The figures are those of the chart report, read
+// from the same tables.
 #pragma once
 
 #include <array>
@@ -37,7 +38,8 @@ struct ChartFigure {
     std::array<FigurePillar, 4> pillars;
     static constexpr int kDayPillar = 2;  // the day master is this pillar's stem
     std::array<int, 5> counts{};          // of the eight characters, per kFigureElements
-    std::array<bool, 5> favoured{};       // the chart's favoured elements (喜用)
+    // Per kFigureElements: "用" (用神), "喜" (喜神), "忌" (忌神) or empty.
+    std::array<std::string, 5> role{};
 };
 
 ChartFigure ChartFigureOf(const BirthChart& chart);

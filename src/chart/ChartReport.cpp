@@ -13,6 +13,7 @@
 #include "calendar/LunarCalendar.h"
 #include "chart/BirthNotes.h"
 #include "chart/ChartReadings.h"
+#include "chart/DayMaster.h"
 #include "refdata/ReferenceDb.h"
 
 namespace qinghe {
@@ -222,6 +223,7 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     }
 
     lines.push_back("八字五行个数：" + CountElements(elements));
+    for (std::string& line : DayMasterLines(AnalyseDayMaster(c))) lines.push_back(std::move(line));
     lines.push_back(kChartSeparator);
     lines.push_back("袁天罡称骨算命：");
     // Born before the 节 of the birth day, the bone weight takes the month before.

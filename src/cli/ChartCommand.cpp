@@ -3,14 +3,17 @@
 // month and day), the time as the page's hour item and minute text. "Now" for the age line is
 // the clock's year unless --now fixes it. With --pdf the report and its chart picture go to an
 // A4 PDF file instead.
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
+#include "base/Utf8.h"
 #include "chart/BirthChart.h"
 #include "chart/BirthMoment.h"
 #include "chart/BirthNotes.h"
 #include "chart/ChartFigure.h"
 #include "chart/ChartReport.h"
+#include "chart/DayMaster.h"
 #include "cli/Commands.h"
 
 namespace qinghe::cli {
@@ -36,6 +39,17 @@ std::string ChartJson(const BirthChart& c, const BirthMoment& birth) {
     j["conception"] = c.Conception.Text();
     j["hiddenStems"] = c.HiddenStems;
     for (int age = 1; age <= 10; ++age) j["xiaoYun"].push_back(SmallLuckPillar(c, age));
+    const DayMasterAnalysis a = AnalyseDayMaster(c);
+    j["dayMaster"] = {{"stem", StemText(a.stem)},
+                      {"element", kGeneratingOrder[static_cast<std::size_t>(a.element)]},
+                      {"strength", StrengthKey(a.strength)},
+                      {"structure", a.structure.empty() ? nlohmann::ordered_json()
+                                                        : nlohmann::ordered_json(a.structure)},
+                      {"score", std::round(a.score * 10) / 10}};
+    j["favoured"] = Utf8Chars(a.Favoured());
+    j["unfavoured"] = Utf8Chars(a.Unfavoured());
+    j["reasons"] = a.reasons;
+    j["method"] = kDayMasterMethod;
     // With a birthplace, and near a boundary: what the report's notes say.
     if (birth.place) {
         if (!birth.place->name.empty()) j["place"] = birth.place->name;

@@ -14,7 +14,7 @@
 
 #include "base/Errors.h"
 #include "base/Utf8.h"
-#include "chart/ElementBalance.h"
+#include "chart/DayMaster.h"
 #include "cli/Commands.h"
 #include "generation/ClassicGeneration.h"
 #include "generation/ListGeneration.h"

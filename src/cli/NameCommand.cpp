@@ -14,7 +14,7 @@
 #include "chart/BirthMoment.h"
 #include "chart/ChartFigure.h"
 #include "chart/ChartReport.h"
-#include "chart/ElementBalance.h"
+#include "chart/DayMaster.h"
 #include "cli/Commands.h"
 #include "generation/KeptStore.h"
 #include "numerology/Meanings.h"

@@ -22,7 +22,7 @@
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "chart/BirthChart.h"
-#include "chart/ElementBalance.h"
+#include "chart/DayMaster.h"
 #include "generation/ClassicGeneration.h"
 #include "generation/TMythread.h"
 #include "numerology/TFrmNameMain.h"

@@ -11,6 +11,7 @@
 #include "chart/BirthNotes.h"
 #include "chart/ChartReadings.h"
 #include "chart/ChartReport.h"
+#include "chart/DayMaster.h"
 #include "numerology/CharacterLookup.h"
 #include "numerology/NameNumerology.h"
 #include "refdata/ReferenceDb.h"
@@ -163,6 +164,7 @@ BirthChart WriteNamePageReport(std::string_view surnameText, std::string_view gi
     lines.push_back("纳音：" + NayinOf(ys + yb) + " " + NayinOf(ms + mb) + " " + NayinOf(ds + db) +
                     " " + NayinOf(hs + hb));
     lines.push_back("八字五行个数：" + CountElements(x));
+    for (std::string& line : DayMasterLines(AnalyseDayMaster(c))) lines.push_back(std::move(line));
 
     // Surname first, then given name: at most two characters of each.
     std::vector<std::string> chars;

@@ -22,7 +22,7 @@ constexpr double kHiddenRow = 1.3;  // one hidden stem
 const char* const kLabels[6] = {"", "十神", "天干", "地支", "藏干", "纳音"};
 const char kBarsTitle[] = "五行个数";
 const char kMissing[] = "缺";
-const char kFavoured[] = "喜用";
+const char kRoles[] = "用喜忌";
 
 const QColor kRule(0x9a, 0x9a, 0x9a);
 const QColor kQuiet(0x55, 0x55, 0x55);
@@ -85,7 +85,7 @@ void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFon
     p.setFont(font);
     p.drawText(QRectF(area.left(), area.top(), area.width(), kRowHeights[0] * u), Qt::AlignCenter,
                QStringLiteral("五行个数"));
-    const double labels = 2.6 * u;  // element and 喜用 under the bars
+    const double labels = 2.6 * u;  // element and 用, 喜 or 忌 under the bars
     const double base = area.bottom() - labels;
     const double top = area.top() + kRowHeights[0] * u + 1.3 * u;  // room for the count
     const int most = std::max(4, *std::max_element(f.counts.begin(), f.counts.end()));
@@ -101,12 +101,14 @@ void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFon
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(x, base - 0.5 * u, kBarWidth * u, 0.5 * u));
         }
-        if (f.favoured[e]) {
+        const std::string& role = f.role[static_cast<std::size_t>(e)];
+        const bool favoured = role == "用" || role == "喜";
+        if (favoured) {
             p.setPen(QPen(Qt::black, std::max(1.0, 0.12 * u)));
             p.setBrush(Qt::NoBrush);
             p.drawRect(f.counts[e] > 0 ? bar : QRectF(x, base - 0.5 * u, kBarWidth * u, 0.5 * u));
         }
-        // The count over the bar (缺 for none), the element and 喜用 under it.
+        // The count over the bar (缺 for none), the element and its role under it.
         const double left = x - 0.45 * u, width = (kBarWidth + 0.9) * u;
         p.setPen(ElementInk(e));
         p.setFont(font);
@@ -116,11 +118,11 @@ void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFon
         p.setFont(Scaled(font, 1.2, true));
         p.drawText(QRectF(left, base + 0.1 * u, width, 1.3 * u), Qt::AlignCenter,
                    QString::fromUtf8(kFigureElements[e]));
-        if (f.favoured[e]) {
-            p.setPen(Qt::black);
-            p.setFont(Scaled(font, 0.85));
+        if (!role.empty()) {
+            p.setPen(favoured ? QColor(Qt::black) : kQuiet);
+            p.setFont(Scaled(font, 0.85, role == "用"));
             p.drawText(QRectF(left - 0.3 * u, base + 1.4 * u, width + 0.6 * u, 1.1 * u),
-                       Qt::AlignCenter, QString::fromUtf8(kFavoured));
+                       Qt::AlignCenter, QString::fromStdString(role));
         }
     }
     p.setPen(QPen(kRule, std::max(1.0, 0.05 * u)));
@@ -150,7 +152,7 @@ QSizeF ChartPictureSize(const QFont& font, const QPaintDevice* device) {
 }
 
 QString ChartPictureTexts(const ChartFigure& f) {
-    QString texts = QStringLiteral("0123456789") + kBarsTitle + kMissing + kFavoured;
+    QString texts = QStringLiteral("0123456789") + kBarsTitle + kMissing + kRoles;
     for (const char* label : kLabels) texts += QString::fromUtf8(label);
     for (const char* element : kFigureElements) texts += QString::fromUtf8(element);
     for (const FigurePillar& p : f.pillars) {

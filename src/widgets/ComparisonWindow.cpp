@@ -11,7 +11,7 @@
 
 #include "base/Errors.h"
 #include "base/ReportFile.h"
-#include "chart/ElementBalance.h"
+#include "chart/DayMaster.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"

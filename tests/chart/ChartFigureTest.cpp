@@ -1,6 +1,6 @@
 // The chart picture's figures against the chart report of the same birth: the ten gods, the
 // eight characters, the hidden stems with their ten gods, the 纳音 and the element counts say
-// what the report's lines say; the favoured elements are the balance's; and a printed title.
+// what the report's lines say; the roles are the day-master analysis's; and a printed title.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include "base/Utf8.h"
 #include "chart/ChartFigure.h"
 #include "chart/ChartReport.h"
-#include "chart/ElementBalance.h"
+#include "chart/DayMaster.h"
 #include "refdata/TestFixture.h"
 
 namespace qinghe {
@@ -89,15 +89,15 @@ TEST_P(ChartFigureTest, SaysWhatTheReportSays) {
     for (int n : f.counts) digits += std::to_string(n);
     EXPECT_EQ(digits, c.counts);
 
-    std::string favoured;
-    for (int e = 0; e < 5; ++e)
-        if (f.favoured[e]) favoured += kFigureElements[e];
-    std::vector<std::string> expected = Utf8Chars(BalanceOf(chart).favoured);
-    std::sort(expected.begin(), expected.end());
-    std::vector<std::string> shown = Utf8Chars(favoured);
-    std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(shown.empty());
+    // Each element under its role: the 用神 marked 用, the 喜神 喜, the 忌神 忌.
+    const DayMasterAnalysis a = AnalyseDayMaster(chart);
+    const auto role = [&](int generating) {
+        return f.role[static_cast<std::size_t>(
+            FigureElementIndex(kGeneratingOrder[static_cast<std::size_t>(generating)]))];
+    };
+    EXPECT_EQ(role(a.yong[0]), "用");
+    for (int e : a.xi) EXPECT_EQ(role(e), "喜");
+    for (int e : a.ji) EXPECT_EQ(role(e), "忌");
 }
 
 // All five present; 木 missing with 金 five times; 金 missing; a backward luck.

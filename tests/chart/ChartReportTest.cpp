@@ -10,6 +10,8 @@
 #include "calendar/LunarCalendar.h"
 #include "chart/ChartReadings.h"
 #include "chart/ChartReport.h"
+#include "chart/DayMaster.h"
+#include "chart/DayMasterBlock.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/TestFixture.h"
 
@@ -17,8 +19,10 @@ namespace qinghe {
 namespace {
 
 // A report without the notes on the birth moment (the clock it was read on, the 子-hour rule,
-// boundaries nearby), which vary from birth to birth: the fixed layout the tables are checked on.
+// boundaries nearby) and the day-master block, which vary from birth to birth: the fixed layout
+// the tables are checked on.
 std::vector<std::string> WithoutNotes(std::vector<std::string> r) {
+    test::TakeDayMasterBlock(r);
     std::erase_if(r, [](const std::string& line) {
         for (const char* note : {"提示：", "子时：", "未填出生地：", "夏令时：", "真太阳时："})
             if (line.starts_with(note)) return true;
@@ -57,7 +61,11 @@ class ChartReportTest : public ::testing::Test {
 // 4 days 2 hours 9 minutes on: 1 year 5 months 10 days, 交运 1985-11-12 (lunar-javascript's Yun
 // gives the same). The years of life from 立春 1984 (甲子, 虚岁 1), the luck from 1985 (乙丑).
 TEST_F(ChartReportTest, WorkedExampleLineByLine) {
-    const std::vector<std::string> r = Report(Input("1984-6-1", 12, "00", "男"));
+    std::vector<std::string> r = Report(Input("1984-6-1", 12, "00", "男"));
+    // The day-master block stands after the element count; the rest as the layout has it.
+    const std::vector<std::string> block = test::TakeDayMasterBlock(r);
+    EXPECT_EQ(block, DayMasterLines(AnalyseDayMaster(BirthChartFromTables(
+                         ReadBirthMoment(Input("1984-6-1", 12, "00", "男"))))));
     ASSERT_EQ(r.size(), 68u);
     const std::string frame = "<" + std::string(81, '=') + ">";
     const std::string sep =
@@ -424,6 +432,7 @@ TEST(ChartReportWithoutBoneWeights, StopsAtTheBoneWeight) {
     std::vector<std::string> lines;
     EXPECT_THROW(WriteChartReport("张", "三", ReadBirthMoment(kGood), 2026, lines),
                  ReferenceDbError);
+    test::TakeDayMasterBlock(lines);
     EXPECT_EQ(lines.size(), 62u);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "袁天罡称骨算命：");

@@ -14,6 +14,7 @@
 
 #include "app/TFrmIndex.h"
 #include "chart/ChartPage.h"
+#include "chart/DayMaster.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ShowInfo.h"
 
@@ -44,7 +45,11 @@ class ChartPageTest : public QObject {
         Click(w);
         QVERIFY(m_shown.isEmpty());
         const QStringList lines = Memo(w).split('\n');
-        QCOMPARE(lines.size(), 68);
+        // The fixed layout and the day master's block, as long as its reasons.
+        const auto block =
+            qinghe::DayMasterLines(qinghe::AnalyseDayMaster(*w.Chart()->CurrentChart()));
+        QCOMPARE(lines.size(), 68 + static_cast<int>(block.size()));
+        QCOMPARE(lines[60], QString::fromStdString(block.front()));
         QCOMPARE(lines[4], QStringLiteral("姓名：张三"));
         QCOMPARE(lines[5], QStringLiteral("年龄：%1岁").arg(QDate::currentDate().year() - 1984));
         QCOMPARE(lines[16], QStringLiteral("八字：甲子   己巳   丙寅   甲午"));
@@ -138,9 +143,9 @@ class ChartPageTest : public QObject {
         QVERIFY(m_shown.isEmpty());
         QCOMPARE(Memo(w), before);
         const QStringList partial = w.findChild<QTextEdit*>("REbazi")->toPlainText().split('\n');
-        // 12:00 of a summer of 1990 is 11:00 Beijing time, at the edge of the 午 hour: the lines
-        // on the summer hour and the missing birthplace, and the notice, come before the chart.
-        QCOMPARE(partial.size(), 64);
+        // The chart was written, with its day master's block, before the bone weight failed.
+        QVERIFY(partial.contains(
+            QStringLiteral("日主强弱与喜用（子平扶抑法（调候优先，兼论专旺从格））：")));
         QCOMPARE(partial.last(), QStringLiteral("袁天罡称骨算命："));
     }
 

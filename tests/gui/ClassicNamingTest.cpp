@@ -153,15 +153,15 @@ class ClassicNamingTest : public QObject {
         TFrmIndex w;
         w.show();
         Surname(w, QStringLiteral("张"));
-        // Born 1984-06-01 12:00: strong fire, balanced by metal and earth; 张 is 金 in the
-        // character table, so the option keeps 土.
+        // Born 1984-06-01 12:00: strong fire in summer, which wants water first and the metal
+        // that feeds it; 张 is 金 in the character table, so the option keeps 水.
         w.Naming()->Birth().year->setCurrentText("1984");
         w.Naming()->Birth().month->setCurrentText("6");
         w.Naming()->Birth().day->setCurrentText("1");
         w.Naming()->Birth().hour->setCurrentText(QStringLiteral("午 12"));
         w.findChild<QCheckBox*>("CBwuxing")->setChecked(true);
         w.Naming()->RzBitBtn5Click();
-        QCOMPARE(w.findChild<QLabel*>("LabelFavoured")->text(), QStringLiteral("喜用五行：土"));
+        QCOMPARE(w.findChild<QLabel*>("LabelFavoured")->text(), QStringLiteral("喜用五行：水"));
         w.Naming()->RzBitBtn2Click();
     }
 

@@ -11,7 +11,7 @@
 
 #include "app/TFrmIndex.h"
 #include "chart/BirthChart.h"
-#include "chart/ElementBalance.h"
+#include "chart/DayMaster.h"
 #include "generation/NamingPage.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ComparisonWindow.h"
@@ -43,10 +43,7 @@ class ComparisonTest : public QObject {
         QCOMPARE(grid->columnCount(), static_cast<int>(qinghe::ComparisonColumns().size()));
 
         // The figures are the core's for the page's birth chart, cell for cell.
-        const std::string favoured =
-            qinghe::BalanceOf(
-                qinghe::BirthChartFromTables(qinghe::ReadBirthMoment(w.Naming()->Birth().Input())))
-                .favoured;
+        const std::string favoured = qinghe::FavouredElementsOfBirth(w.Naming()->Birth().Input());
         const std::vector<std::string> cells =
             qinghe::ComparisonCells(qinghe::CompareName("张", "子衿", favoured));
         for (std::size_t c = 0; c < cells.size(); ++c)

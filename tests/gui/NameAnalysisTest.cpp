@@ -107,10 +107,13 @@ class NameAnalysisTest : public QObject {
         QVERIFY(m_shown.isEmpty());
         auto* memo = w.findChild<QPlainTextEdit*>("RzMemo1");
         const QStringList lines = memo->toPlainText().split('\n');
-        QCOMPARE(lines.size(), 56);
         QCOMPARE(lines[5], QStringLiteral("年龄：%1岁").arg(QDate::currentDate().year() - 1984));
-        QCOMPARE(lines[16], QStringLiteral("拼音:王(wáng)  小(xiǎo)  明(míng)  "));
-        QCOMPARE(lines[20], QStringLiteral("王小明  综合评分： 92分"));
+        // After the element count, the day master's block, then the name's own lines.
+        QVERIFY(lines[16].startsWith(QStringLiteral("日主强弱与喜用")));
+        const auto pinyin = lines.indexOf(QStringLiteral("拼音:王(wáng)  小(xiǎo)  明(míng)  "));
+        QVERIFY(pinyin > 20);
+        QCOMPARE(lines[pinyin + 4], QStringLiteral("王小明  综合评分： 92分"));
+        QCOMPARE(lines.size(), pinyin + 40);
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
         QVERIFY(memo->isReadOnly());
 
@@ -227,7 +230,9 @@ class NameAnalysisTest : public QObject {
         QVERIFY(bytes.contains("\r\n"));
         QVERIFY(!bytes.contains("\r\n\n") && bytes.count('\n') == bytes.count("\r\n"));
         QVERIFY(bytes.contains("\xD5\xC5\xC8\xFD"));  // 张三 in GB18030
-        QCOMPARE(bytes.count("\r\n"), 56);
+        QCOMPARE(
+            bytes.count("\r\n"),
+            w.findChild<QPlainTextEdit*>("RzMemo1")->toPlainText().split(QLatin1Char('\n')).size());
         QCOMPARE(QString::fromUtf8(bytes).contains(QStringLiteral("张三")), false);
 
         ChooseFile([&] { w.findChild<QPushButton*>("BitBtnsave")->click(); },

@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "chart/BirthChart.h"
+#include "chart/DayMaster.h"
+#include "chart/DayMasterBlock.h"
 #include "numerology/NameNumerology.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
@@ -48,6 +50,14 @@ class NameReportTest : public ::testing::Test {
 TEST_F(NameReportTest, PageReportLineByLine) {
     std::vector<std::string> r =
         NamePageReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
+    // After the element count, the analysis of the day master the chart report shows too.
+    const auto count =
+        std::find(r.begin(), r.end(),
+                  std::string("八字五行个数：金:占0个, 木:占3个, 水:占1个, 火:占3个, 土:占1个"));
+    ASSERT_NE(count, r.end());
+    ASSERT_TRUE((count + 1)->starts_with("日主强弱与喜用"));
+    EXPECT_EQ(test::TakeDayMasterBlock(r), DayMasterLines(AnalyseDayMaster(BirthChartFromTables(
+                                               ReadBirthMoment(Input("1984", "6", "1", 12))))));
     ASSERT_EQ(r.size(), 56u);
     // Charted without a birthplace, the report says what it took the clock time for.
     EXPECT_EQ(r[7], "未填出生地：按北京时间排盘，未作真太阳时校正");
@@ -116,8 +126,9 @@ TEST_F(NameReportTest, PageReportLineByLine) {
 }
 
 TEST_F(NameReportTest, WindowReportLineByLine) {
-    const std::vector<std::string> page =
+    std::vector<std::string> page =
         NamePageReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
+    test::TakeDayMasterBlock(page);
     const std::vector<std::string> r =
         NameWindowReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
     ASSERT_EQ(r.size(), 43u);
@@ -143,8 +154,9 @@ TEST_F(NameReportTest, WindowReportLineByLine) {
 // One-character surname and given name: 张 11, 三 3 give 外格 2; the pinyin line keeps the
 // two blanks after the given name. Strokes 11-0-3-0 have a zh row with zf 74.
 TEST_F(NameReportTest, SingleGivenName) {
-    const std::vector<std::string> r =
+    std::vector<std::string> r =
         NamePageReportLines(" 张 ", " 三", ReadBirthMoment(Input("1990", "3", "15", 8)), 2026);
+    test::TakeDayMasterBlock(r);
     EXPECT_EQ(r[16], "拼音:张(zhāng)  三(sān)  ");
     EXPECT_EQ(r[17], "五格：天格12(木)  人格14(火)  地格4(火)  总格14(火)  外格2(木)");
     EXPECT_EQ(r[18], "三才：天才2(木)  人才4(火)  地才4(火)");
@@ -261,8 +273,9 @@ class ChangedTalFile : public ::testing::Test {
 // grid explanations after one separator.
 TEST_F(ChangedTalFile, MissingConfigurationLeavesTheSectionOut) {
     Exec("delete from sancai2009 where title = '土金木'");
-    const std::vector<std::string> r =
+    std::vector<std::string> r =
         NamePageReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
+    test::TakeDayMasterBlock(r);
     ASSERT_EQ(r.size(), 49u);
     EXPECT_EQ(r[32], Reading(9, NumberReadingField::yy) + Reading(9, NumberReadingField::jx));
     EXPECT_EQ(r[33], kSep);
@@ -281,6 +294,7 @@ TEST_F(ChangedTalFile, ReadingTableErrorEndsTheReport) {
     EXPECT_THROW(WriteNamePageReport("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)),
                                      2026, lines),
                  ReferenceDbError);
+    test::TakeDayMasterBlock(lines);
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[22], kSep);
     EXPECT_EQ(lines.back(), "【天格5的解析】：天格数是先祖留传下来的，其数理对人影响不大。");

@@ -1,8 +1,8 @@
 // The chart drawn: a four-pillar table (ten gods over the stems, stems over branches, the
 // hidden stems below, 纳音 at the foot), each character in its element's colour with the
 // element written beside it, the day master framed; and beside it a bar of each element's
-// count, marked 用, 喜 or 忌 by the day-master analysis. Every size follows the font, so the picture is as crisp on
-// paper and at 2x as on the screen.
+// count, marked 用, 喜 or 忌 by the day-master analysis. Every size follows the font, so the
+// picture is as crisp on paper and at 2x as on the screen.
 #pragma once
 
 #include <QColor>

@@ -271,6 +271,79 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex 
                         dayStart);
 }
 
+std::array<GanZhi, 4> PillarsOfText(std::string_view text) {
+    std::vector<std::string> chars;
+    for (const std::string& c : Utf8Chars(text))
+        if (c != " " && c != "\t" && c != "　") chars.push_back(c);
+    if (chars.size() != 8)
+        throw InputRefused(Concat({"四柱须是年、月、日、时四组干支，如“壬辰 壬寅 甲寅 庚午”，不是“",
+                                   Trim(text), "”。"}));
+    static constexpr const char* kNames[4] = {"年柱", "月柱", "日柱", "时柱"};
+    std::array<GanZhi, 4> p{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string& stem = chars[2 * i];
+        const std::string& branch = chars[2 * i + 1];
+        const int s = StemNumber(stem), b = BranchNumber(branch);
+        if (s < 0 || b < 0 || Mod(s, 2) != Mod(b, 2))
+            throw InputRefused(Concat({kNames[i], "“", stem, branch, "”不是六十甲子之一。"}));
+        p[i] = GanZhi{s, b};
+    }
+    if (p[1].Stem != MonthStem(p[0].Stem, p[1].Branch))
+        throw InputRefused(Concat({StemText(p[0].Stem), "年的", BranchText(p[1].Branch), "月是",
+                                   StemText(MonthStem(p[0].Stem, p[1].Branch)),
+                                   BranchText(p[1].Branch), "，不是", p[1].Text(), "（五虎遁）。"}));
+    const GanZhi hour = HourPillar(CivilFromDays(DaysFromCivil(2000, 1, 7) +
+                                                 Days{Mod(CycleIndex(p[2]), 60)}),
+                                   p[3].Branch == 1 ? 0 : Mod(2 * (p[3].Branch - 1) - 1, 24));
+    if (hour.Stem != p[3].Stem)
+        throw InputRefused(Concat({StemText(p[2].Stem), "日的", BranchText(p[3].Branch), "时是",
+                                   hour.Text(), "，不是", p[3].Text(), "（五鼠遁）。"}));
+    return p;
+}
+
+BirthChart ChartOfPillars(const std::array<GanZhi, 4>& pillars, Sex sex) {
+    BirthChart c;
+    c.YearPillar = pillars[0];
+    c.MonthPillar = pillars[1];
+    c.DayPillar = pillars[2];
+    c.HourPillar = pillars[3];
+    c.Conception = GanZhi{Mod(c.MonthPillar.Stem + 1, 10), Mod(c.MonthPillar.Branch + 3, 12)};
+    c.Backward = (sex == Sex::Male) == IsYinStem(c.YearPillar.Stem);
+    for (int i = 0; i < 10; ++i) {
+        const int step = c.Backward ? -i : i;
+        c.Luck[static_cast<std::size_t>(i)] =
+            GanZhi{Mod(c.MonthPillar.Stem + step, 10), Mod(c.MonthPillar.Branch + step, 12)};
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        c.HiddenStems[i] = HiddenStemsOf(BranchText(pillars[i].Branch));
+    return c;
+}
+
+std::vector<Moment> MomentsOfPillars(const std::array<GanZhi, 4>& pillars) {
+    std::vector<Moment> found;
+    // The hour each double hour begins: 子 at midnight (its other half, 23:00, belongs to the
+    // next day's stem), 丑 at 1:00 ... 亥 at 21:00.
+    const int hour = pillars[3].Branch == 1 ? 0 : Mod(2 * (pillars[3].Branch - 1) - 1, 24);
+    const SysDays first = DaysFromCivil(1900, 1, 31), last = DaysFromCivil(2100, 12, 31);
+    // 2000-01-07 is a 甲子 day; step through the days of the day pillar.
+    SysDays day = DaysFromCivil(2000, 1, 7) + Days{Mod(CycleIndex(pillars[2]), 60)};
+    day -= Days{60 * ((day - first).count() / 60 + 1)};
+    for (; day <= last; day += Days{60}) {
+        if (day < first) continue;
+        const CivilDate d = CivilFromDays(day);
+        // The year pillar turns at 立春: only the year of that pillar and the one after can hold
+        // it, which spares the tables most days.
+        const int yearsSince = Mod(d.year - 1984 - CycleIndex(pillars[0]), 60);  // 1984 甲子
+        if (yearsSince > 1) continue;
+        const BirthChart c = BirthChartOf(d.year, d.month, d.day, hour, 0, Sex::Male,
+                                          JieDataFromTable(d, hour, 0));
+        if (c.YearPillar == pillars[0] && c.MonthPillar == pillars[1] &&
+            c.HourPillar == pillars[3])
+            found.push_back(MomentOf(d, hour, 0));
+    }
+    return found;
+}
+
 BirthChart BirthChartFromTables(const BirthMoment& m) {
     const CastingMoments at = CastingMomentsOf(m);
     return BirthChartOf(at, m.sex, JieDataAround(at), m.dayStart);

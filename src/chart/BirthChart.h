@@ -134,4 +134,19 @@ BirthChart BirthChartOf(const CastingMoments& at, Sex sex, const JieData& jie,
 // CastingMomentsOf and JieDataFromTable do.
 BirthChart BirthChartFromTables(const BirthMoment& moment);
 
+// Four pillars as practitioners write them, year month day hour ("壬辰 壬寅 甲寅 庚午", blanks
+// between). Throws InputRefused naming the fault: not four pairs, a pair not of the sixty (甲丑),
+// a month stem the year stem cannot have (五虎遁), an hour stem the day stem cannot have (五鼠遁).
+std::array<GanZhi, 4> PillarsOfText(std::string_view text);
+
+// The chart of four pillars given without a birth: the conception pillar, the direction and
+// the luck pillars from the month pillar, each pillar's hidden stems; no start of luck (its
+// Start and LuckStartAge stay zero, ok() false), no boundaries.
+BirthChart ChartOfPillars(const std::array<GanZhi, 4>& pillars, Sex sex);
+
+// The births of 1900-01-31 to 2100-12-31 that have these pillars (四柱反查), as the China
+// Standard Time moment each of their double hours begins (the 子 hour at midnight), earliest
+// first. Throws JieTableError as JieDataFromTable does.
+std::vector<Moment> MomentsOfPillars(const std::array<GanZhi, 4>& pillars);
+
 }  // namespace qinghe

@@ -132,33 +132,20 @@ std::string LuckYearsLine(const BirthChart& c) {
     return Columns("始于：", cells);
 }
 
-BirthChart WriteChartReport(std::string_view surname, std::string_view givenName,
-                            const BirthMoment& birth, int nowYear,
-                            std::vector<std::string>& lines) {
-    const std::string fullName = Trim(surname) + Trim(givenName);
-    const CivilDate g = birth.date;
-    const LunarDate lunar = SolarToLunar(g);
-    const int ly = lunar.Year, lm = lunar.Month, ld = lunar.Day;
-    const std::string y = std::to_string(g.year);
+namespace {
 
-    lines.push_back(kFrame);
-    lines.push_back("友情提示：");
-    lines.push_back("首先非常感谢你的支持和使用，祝您万事如意，天天快乐！");
-    lines.push_back(kFrame);
-    lines.push_back("姓名：" + fullName);
-    lines.push_back("年龄：" + std::to_string(nowYear - g.year) + "岁");
-    const std::string h = std::to_string(birth.hour);
-    lines.push_back("您出生公历：" + y + "年" + TwoDigits(g.month) + "月" + TwoDigits(g.day) +
-                    "日" + h + "点" + birth.minuteText + "分");
-    const CastingMoments at = CastingMomentsOf(birth);
-    for (std::string& line : BirthTimeLines(at, birth.place)) lines.push_back(std::move(line));
-    lines.push_back("农历：" + LunarDateText(lunar));
-    lines.push_back("属相：" + AnimalText(lunar, at.jieSide));
-    lines.push_back("星座：" + WesternSign(g));
-    const BirthChart c = BirthChartFromTables(birth);
-    for (std::string& line : ChartNoteLines(c, birth.dayStart)) lines.push_back(std::move(line));
-    lines.push_back(kChartSeparator);
+// The count of the elements and the day master's block.
+std::vector<std::string> ElementLines(const BirthChart& c, const std::string& elements) {
+    std::vector<std::string> lines{"八字五行个数：" + CountElements(elements)};
+    for (std::string& line : DayMasterLines(AnalyseDayMaster(c))) lines.push_back(std::move(line));
+    return lines;
+}
 
+// The lines of the pillars themselves, from 乾造 or 坤造 to the luck pillars, with the start of
+// luck after the conception pillar where there is one; returns the element text of the eight
+// characters.
+std::string WritePillarLines(const BirthChart& c, Sex sex, const std::string& startLine,
+                             std::vector<std::string>& lines) {
     const std::string ys = StemText(c.YearPillar.Stem), yb = BranchText(c.YearPillar.Branch),
                       ms = StemText(c.MonthPillar.Stem), mb = BranchText(c.MonthPillar.Branch),
                       ds = StemText(c.DayPillar.Stem), db = BranchText(c.DayPillar.Branch),
@@ -166,11 +153,11 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     const auto tg = [&](const std::string& stem) { return TenGodOf(ds + stem); };
 
     // 乾造 and 坤造 name the male and female chart; the sex decides the luck's direction.
-    lines.push_back(Concat({birth.sex == Sex::Male ? "乾造（男命）" : "坤造（女命）", "，大运",
+    lines.push_back(Concat({sex == Sex::Male ? "乾造（男命）" : "坤造（女命）", "，大运",
                             c.Backward ? "逆行" : "顺行"}));
     const std::string conception = c.Conception.Text();
     lines.push_back("胎元：" + conception + "(" + NayinOf(conception) + ")");
-    lines.push_back(LuckStartLine(c));
+    if (!startLine.empty()) lines.push_back(startLine);
     lines.push_back("十神：" + tg(ys) + kBlanks3 + tg(ms) + kBlanks3 + "日元" + kBlanks3 + tg(hs));
     lines.push_back("八字：" + ys + yb + kBlanks3 + ms + mb + kBlanks3 + ds + db + kBlanks3 + hs +
                     hb);
@@ -198,6 +185,39 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     lines.push_back(LuckNayinLine(c));
     lines.push_back(LuckTenGodLine(c));
     lines.push_back("大运：" + LuckPillarsText(c));
+    return elements;
+}
+
+}  // namespace
+
+BirthChart WriteChartReport(std::string_view surname, std::string_view givenName,
+                            const BirthMoment& birth, int nowYear,
+                            std::vector<std::string>& lines) {
+    const std::string fullName = Trim(surname) + Trim(givenName);
+    const CivilDate g = birth.date;
+    const LunarDate lunar = SolarToLunar(g);
+    const int ly = lunar.Year, lm = lunar.Month, ld = lunar.Day;
+    const std::string y = std::to_string(g.year);
+
+    lines.push_back(kFrame);
+    lines.push_back("友情提示：");
+    lines.push_back("首先非常感谢你的支持和使用，祝您万事如意，天天快乐！");
+    lines.push_back(kFrame);
+    lines.push_back("姓名：" + fullName);
+    lines.push_back("年龄：" + std::to_string(nowYear - g.year) + "岁");
+    const std::string h = std::to_string(birth.hour);
+    lines.push_back("您出生公历：" + y + "年" + TwoDigits(g.month) + "月" + TwoDigits(g.day) +
+                    "日" + h + "点" + birth.minuteText + "分");
+    const CastingMoments at = CastingMomentsOf(birth);
+    for (std::string& line : BirthTimeLines(at, birth.place)) lines.push_back(std::move(line));
+    lines.push_back("农历：" + LunarDateText(lunar));
+    lines.push_back("属相：" + AnimalText(lunar, at.jieSide));
+    lines.push_back("星座：" + WesternSign(g));
+    const BirthChart c = BirthChartFromTables(birth);
+    for (std::string& line : ChartNoteLines(c, birth.dayStart)) lines.push_back(std::move(line));
+    lines.push_back(kChartSeparator);
+
+    const std::string elements = WritePillarLines(c, birth.sex, LuckStartLine(c), lines);
     lines.push_back(LuckAgesLine(c));
     lines.push_back(LuckYearsLine(c));
     lines.emplace_back();
@@ -222,8 +242,7 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
         lines.push_back(Columns(kBlanks6, row(i, [&](int y) { return AgeLabel(AgeIn(c, y)); })));
     }
 
-    lines.push_back("八字五行个数：" + CountElements(elements));
-    for (std::string& line : DayMasterLines(AnalyseDayMaster(c))) lines.push_back(std::move(line));
+    for (std::string& line : ElementLines(c, elements)) lines.push_back(std::move(line));
     lines.push_back(kChartSeparator);
     lines.push_back("袁天罡称骨算命：");
     // Born before the 节 of the birth day, the bone weight takes the month before.
@@ -255,6 +274,19 @@ std::string PrintedReportTitle(std::string_view kind, std::string_view surname,
         .append("点")
         .append(birth.minuteText)
         .append(birth.sex == Sex::Male ? "分出生（男）" : "分出生（女）");
+}
+
+std::vector<std::string> PillarsReportLines(const std::array<GanZhi, 4>& pillars, Sex sex) {
+    const BirthChart c = ChartOfPillars(pillars, sex);
+    std::vector<std::string> lines{kFrame,
+                                   "按四柱排盘：" + pillars[0].Text() + " " + pillars[1].Text() +
+                                       " " + pillars[2].Text() + " " + pillars[3].Text() +
+                                       "（无出生时刻，不计起运、流年与小运）",
+                                   kFrame};
+    const std::string elements = WritePillarLines(c, sex, std::string(), lines);
+    for (std::string& line : ElementLines(c, elements)) lines.push_back(std::move(line));
+    lines.push_back(kClosing);
+    return lines;
 }
 
 std::vector<std::string> ChartReportLines(std::string_view surname, std::string_view givenName,

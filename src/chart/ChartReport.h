@@ -4,6 +4,7 @@
 // display cells, seven to a column.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
                             const BirthMoment& birth, int nowYear, std::vector<std::string>& lines);
 std::vector<std::string> ChartReportLines(std::string_view surname, std::string_view givenName,
                                           const BirthMoment& birth, int nowYear);
+
+// The report of four pillars given without a birth: the pillars' lines, the luck pillars
+// without ages or years, the element count and the day master's block.
+std::vector<std::string> PillarsReportLines(const std::array<GanZhi, 4>& pillars, Sex sex);
 
 // The title a report carries on paper: `kind` ("八字分析", "姓名分析"), "：" and the full name
 // as the report writes it (each part trimmed), or without one the birth as the report gives it

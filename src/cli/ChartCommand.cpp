@@ -3,9 +3,11 @@
 // month and day), the time as the page's hour item and minute text. "Now" for the age line is
 // the clock's year unless --now fixes it. With --pdf the report and its chart picture go to an
 // A4 PDF file instead.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "base/Utf8.h"
 #include "chart/BirthChart.h"
@@ -18,6 +20,35 @@
 
 namespace qinghe::cli {
 namespace {
+
+// The day master's analysis, as the chart and the pillars given directly write it.
+void AddDayMaster(nlohmann::ordered_json& j, const BirthChart& c) {
+    const DayMasterAnalysis a = AnalyseDayMaster(c);
+    j["dayMaster"] = {{"stem", StemText(a.stem)},
+                      {"element", kGeneratingOrder[static_cast<std::size_t>(a.element)]},
+                      {"strength", StrengthKey(a.strength)},
+                      {"structure", a.structure.empty() ? nlohmann::ordered_json()
+                                                        : nlohmann::ordered_json(a.structure)},
+                      {"score", std::round(a.score * 10) / 10}};
+    j["favoured"] = Utf8Chars(a.Favoured());
+    j["unfavoured"] = Utf8Chars(a.Unfavoured());
+    j["reasons"] = a.reasons;
+    j["method"] = kDayMasterMethod;
+}
+
+std::string PillarsJson(const std::array<GanZhi, 4>& pillars, Sex sex) {
+    const BirthChart c = ChartOfPillars(pillars, sex);
+    nlohmann::ordered_json j;
+    j["sex"] = sex == Sex::Male ? "男" : "女";
+    for (const GanZhi& g : pillars) j["pillars"].push_back(g.Text());
+    j["backward"] = c.Backward ? 1 : 0;
+    j["luckPillars"] = nlohmann::ordered_json::array();
+    for (const GanZhi& g : c.Luck) j["luckPillars"].push_back(g.Text());
+    j["conception"] = c.Conception.Text();
+    j["hiddenStems"] = c.HiddenStems;
+    AddDayMaster(j, c);
+    return JsonLine(j);
+}
 
 std::string ChartJson(const BirthChart& c, const BirthMoment& birth) {
     nlohmann::ordered_json j;
@@ -39,17 +70,7 @@ std::string ChartJson(const BirthChart& c, const BirthMoment& birth) {
     j["conception"] = c.Conception.Text();
     j["hiddenStems"] = c.HiddenStems;
     for (int age = 1; age <= 10; ++age) j["xiaoYun"].push_back(SmallLuckPillar(c, age));
-    const DayMasterAnalysis a = AnalyseDayMaster(c);
-    j["dayMaster"] = {{"stem", StemText(a.stem)},
-                      {"element", kGeneratingOrder[static_cast<std::size_t>(a.element)]},
-                      {"strength", StrengthKey(a.strength)},
-                      {"structure", a.structure.empty() ? nlohmann::ordered_json()
-                                                        : nlohmann::ordered_json(a.structure)},
-                      {"score", std::round(a.score * 10) / 10}};
-    j["favoured"] = Utf8Chars(a.Favoured());
-    j["unfavoured"] = Utf8Chars(a.Unfavoured());
-    j["reasons"] = a.reasons;
-    j["method"] = kDayMasterMethod;
+    AddDayMaster(j, c);
     // With a birthplace, and near a boundary: what the report's notes say.
     if (birth.place) {
         if (!birth.place->name.empty()) j["place"] = birth.place->name;
@@ -75,12 +96,43 @@ Runner DeclareChart(CLI::App& app) {
     struct Values {
         BirthOptions birth;
         std::string surname, given;
+        std::optional<std::string> pillars;
+        bool dates = false;
     };
     auto v = std::make_shared<Values>();
     v->birth.Declare(app);
     app.add_option("--surname", v->surname, "a surname for the report's name line");
     app.add_option("--given", v->given, "a given name for the report's name line");
+    // Four pillars typed as books print them, instead of a birth.
+    CLI::Option* date = app.get_option("--date");
+    CLI::Option* time = app.get_option("--time");
+    date->required(false);
+    time->required(false);
+    date->needs(time);
+    time->needs(date);
+    auto* pillars = app.add_option("--pillars", v->pillars,
+                                   "four pillars instead of a birth: \"壬辰 壬寅 甲寅 庚午\"")
+                        ->excludes(date)
+                        ->excludes(app.get_option("--pdf"));
+    app.add_flag("--dates", v->dates,
+                 "with --pillars: the births of 1900-2100 that have them, one double hour a line")
+        ->needs(pillars);
     return [v] {
+        if (v->pillars) {
+            const std::array<GanZhi, 4> p = PillarsOfText(*v->pillars);
+            const Sex sex = *SexOfText(v->birth.sex);
+            if (v->dates) {
+                for (const Moment& m : MomentsOfPillars(p))
+                    std::printf("%s\n", MomentText(m).substr(0, 16).c_str());
+            } else if (v->birth.json) {
+                std::fputs(PillarsJson(p, sex).c_str(), stdout);
+            } else {
+                for (const std::string& line : PillarsReportLines(p, sex))
+                    std::printf("%s\n", line.c_str());
+            }
+            return 0;
+        }
+        if (v->birth.date.empty()) throw Usage{"--date or --pillars is required"};
         const BirthMoment moment = ReadBirthMoment(v->birth.Input());
         if (v->birth.json) {
             std::fputs(ChartJson(BirthChartFromTables(moment), moment).c_str(), stdout);

@@ -13,8 +13,9 @@ namespace qinghe::cli {
 namespace {
 
 constexpr std::string_view kChartSynopsis =
-    "chart --date D --time HH:MM --sex 男/女 [--lunar] [--json | --pdf FILE] [--now YEAR] "
-    "[--day-starts 0/23] [--place P | --longitude DEG [--tz ZONE]] [--surname S] [--given G]";
+    "chart --date D --time HH:MM --sex 男/女 [--lunar [--leap]] [--json | --pdf FILE] [--now YEAR] "
+    "[--day-starts 0/23] [--place P | --longitude DEG [--tz ZONE]] [--surname S] [--given G] | "
+    "chart --pillars \"年 月 日 时\" --sex 男/女 [--json | --dates]";
 constexpr std::string_view kNameSynopsis =
     "name SURNAME GIVEN --date D --time HH:MM --sex 男/女 [--lunar] [--window] "
     "[--json | --pdf FILE] [--now YEAR] [--day-starts 0/23] [--place P | --longitude DEG "

@@ -365,6 +365,51 @@ TEST_F(BirthChartTest, LuckAgreesWithLunarJavascript) {
     EXPECT_EQ(births, 300);
 }
 
+// Four pillars typed as books print them: read with their faults named, charted without a
+// birth as the birth's own chart is, and found back among the births of 1900-2100.
+TEST_F(BirthChartTest, PillarsGivenDirectly) {
+    const std::array<GanZhi, 4> p = PillarsOfText(" 甲子 己巳　丙寅甲午 ");
+    const BirthChart born = Chart(1984, 6, 1, 12, 0, Sex::Female);
+    const BirthChart typed = ChartOfPillars(p, Sex::Female);
+    EXPECT_EQ(typed.DayPillar, born.DayPillar);
+    EXPECT_EQ(typed.Luck, born.Luck);
+    EXPECT_EQ(typed.Conception, born.Conception);
+    EXPECT_EQ(typed.HiddenStems, born.HiddenStems);
+    EXPECT_FALSE(typed.ok());  // no start of luck without a birth
+
+    const auto refused = [](const char* text) {
+        try {
+            PillarsOfText(text);
+        } catch (const InputRefused& e) {
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_EQ(refused("甲丑 己巳 丙寅 甲午"), "年柱“甲丑”不是六十甲子之一。");
+    EXPECT_EQ(refused("甲子 丁巳 丙寅 甲午"), "甲年的巳月是己巳，不是丁巳（五虎遁）。");
+    EXPECT_EQ(refused("甲子 己巳 丙寅 丙午"), "丙日的午时是甲午，不是丙午（五鼠遁）。");
+    EXPECT_EQ(refused("甲子 己巳 丙寅 甲子"), "丙日的子时是戊子，不是甲子（五鼠遁）。");
+    EXPECT_TRUE(refused("甲子 己巳 丙寅").starts_with("四柱须是"));
+    EXPECT_TRUE(refused("甲子 己巳 丙寅 甲午 x").starts_with("四柱须是"));
+
+    // 四柱反查: the 午 hour of 1984-06-01 and of the same pillars sixty years on.
+    const std::vector<Moment> found = MomentsOfPillars(p);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(MomentText(found[0]), "1984-06-01 11:00:00");
+    EXPECT_EQ(MomentText(found[1]), "2044-05-17 11:00:00");
+    for (const Moment& m : found) {
+        const CivilDate d = DateOf(m);
+        const BirthChart c = Chart(d.year, d.month, d.day, 11, 0, Sex::Male);
+        EXPECT_EQ(
+            c.YearPillar.Text() + c.MonthPillar.Text() + c.DayPillar.Text() + c.HourPillar.Text(),
+            "甲子己巳丙寅甲午");
+    }
+    // A 子 hour is found at midnight.
+    const std::vector<Moment> zi = MomentsOfPillars(PillarsOfText("甲子 丙子 甲子 甲子"));
+    ASSERT_FALSE(zi.empty());
+    for (const Moment& m : zi) EXPECT_EQ(MomentText(m).substr(11), "00:00:00");
+}
+
 TEST(HiddenStems, OfEveryBranchMainStemFirst) {
     // 本气, then 中气 and 余气, as 《渊海子平》 lists them.
     const char* const expected[12][2] = {{"子", "癸"},   {"丑", "己癸辛"}, {"寅", "甲丙戊"},

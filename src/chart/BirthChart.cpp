@@ -276,8 +276,8 @@ std::array<GanZhi, 4> PillarsOfText(std::string_view text) {
     for (const std::string& c : Utf8Chars(text))
         if (c != " " && c != "\t" && c != "　") chars.push_back(c);
     if (chars.size() != 8)
-        throw InputRefused(Concat({"四柱须是年、月、日、时四组干支，如“壬辰 壬寅 甲寅 庚午”，不是“",
-                                   Trim(text), "”。"}));
+        throw InputRefused(Concat(
+            {"四柱须是年、月、日、时四组干支，如“壬辰 壬寅 甲寅 庚午”，不是“", Trim(text), "”。"}));
     static constexpr const char* kNames[4] = {"年柱", "月柱", "日柱", "时柱"};
     std::array<GanZhi, 4> p{};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -289,12 +289,13 @@ std::array<GanZhi, 4> PillarsOfText(std::string_view text) {
         p[i] = GanZhi{s, b};
     }
     if (p[1].Stem != MonthStem(p[0].Stem, p[1].Branch))
-        throw InputRefused(Concat({StemText(p[0].Stem), "年的", BranchText(p[1].Branch), "月是",
-                                   StemText(MonthStem(p[0].Stem, p[1].Branch)),
-                                   BranchText(p[1].Branch), "，不是", p[1].Text(), "（五虎遁）。"}));
-    const GanZhi hour = HourPillar(CivilFromDays(DaysFromCivil(2000, 1, 7) +
-                                                 Days{Mod(CycleIndex(p[2]), 60)}),
-                                   p[3].Branch == 1 ? 0 : Mod(2 * (p[3].Branch - 1) - 1, 24));
+        throw InputRefused(
+            Concat({StemText(p[0].Stem), "年的", BranchText(p[1].Branch), "月是",
+                    StemText(MonthStem(p[0].Stem, p[1].Branch)), BranchText(p[1].Branch), "，不是",
+                    p[1].Text(), "（五虎遁）。"}));
+    const GanZhi hour =
+        HourPillar(CivilFromDays(DaysFromCivil(2000, 1, 7) + Days{Mod(CycleIndex(p[2]), 60)}),
+                   p[3].Branch == 1 ? 0 : Mod(2 * (p[3].Branch - 1) - 1, 24));
     if (hour.Stem != p[3].Stem)
         throw InputRefused(Concat({StemText(p[2].Stem), "日的", BranchText(p[3].Branch), "时是",
                                    hour.Text(), "，不是", p[3].Text(), "（五鼠遁）。"}));
@@ -335,10 +336,9 @@ std::vector<Moment> MomentsOfPillars(const std::array<GanZhi, 4>& pillars) {
         // it, which spares the tables most days.
         const int yearsSince = Mod(d.year - 1984 - CycleIndex(pillars[0]), 60);  // 1984 甲子
         if (yearsSince > 1) continue;
-        const BirthChart c = BirthChartOf(d.year, d.month, d.day, hour, 0, Sex::Male,
-                                          JieDataFromTable(d, hour, 0));
-        if (c.YearPillar == pillars[0] && c.MonthPillar == pillars[1] &&
-            c.HourPillar == pillars[3])
+        const BirthChart c =
+            BirthChartOf(d.year, d.month, d.day, hour, 0, Sex::Male, JieDataFromTable(d, hour, 0));
+        if (c.YearPillar == pillars[0] && c.MonthPillar == pillars[1] && c.HourPillar == pillars[3])
             found.push_back(MomentOf(d, hour, 0));
     }
     return found;

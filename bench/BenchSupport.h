@@ -32,7 +32,9 @@ inline qinghe::BirthMoment SampleBirth(const std::string& minute) {
                                 .dayStart = qinghe::DayStart::Midnight,
                                 .place = {},
                                 .longitude = {},
-                                .zone = {}};
+                                .zone = {},
+                                .yong = {},
+                                .xi = {}};
     return qinghe::ReadBirthMoment(in);
 }
 

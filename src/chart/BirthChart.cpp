@@ -346,7 +346,10 @@ std::vector<Moment> MomentsOfPillars(const std::array<GanZhi, 4>& pillars) {
 
 BirthChart BirthChartFromTables(const BirthMoment& m) {
     const CastingMoments at = CastingMomentsOf(m);
-    return BirthChartOf(at, m.sex, JieDataAround(at), m.dayStart);
+    BirthChart c = BirthChartOf(at, m.sex, JieDataAround(at), m.dayStart);
+    c.YongByHand = m.yong;
+    c.XiByHand = m.xi;
+    return c;
 }
 
 }  // namespace qinghe

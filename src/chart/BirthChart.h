@@ -62,6 +62,7 @@ struct BirthChart {
     std::optional<ClockReading> ChinaClock;        // without one: China's clocks, as read
     std::vector<ChartBoundary> Boundaries;         // within 30 minutes of the birth, in order
     bool BornAfter23 = false;  // the day and hour pillars come from a moment in 23:00-23:59
+    int YongByHand = -1, XiByHand = -1;  // 用神 and 喜神 the user set (0 木 ... 4 水), or -1
     bool ok() const { return LuckStartAge >= 1 && LuckStartAge <= 10; }
 };
 

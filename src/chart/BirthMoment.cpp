@@ -111,6 +111,16 @@ BirthMoment ReadBirthMoment(const BirthInput& input) {
     m.minuteText = input.minute;
     m.sex = input.sex;
     m.dayStart = input.dayStart;
+    const auto element = [](const std::string& text, const char* what) {
+        static constexpr const char* kElements[5] = {"木", "火", "土", "金", "水"};
+        const std::string t = Trim(text);
+        if (t.empty()) return -1;
+        for (int e = 0; e < 5; ++e)
+            if (t == kElements[e]) return e;
+        throw InputRefused(Concat({what, "须是木、火、土、金、水之一，不是“", t, "”。"}));
+    };
+    m.yong = element(input.yong, "用神");
+    m.xi = element(input.xi, "喜神");
     if (!Trim(input.place).empty())
         m.place = BirthPlaceNamed(input.place);
     else if (!Trim(input.longitude).empty())

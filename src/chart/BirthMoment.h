@@ -27,6 +27,9 @@ struct BirthInput {
     // The birthplace: a place's name, or (with no name) a longitude typed in degrees east and
     // the time zone of its clocks; all empty for none.
     std::string place, longitude, zone;
+    // 用神 and 喜神 set by hand, each an element character (木 火 土 金 水); empty for the
+    // analysis's own.
+    std::string yong, xi;
 
     // The hour number of hourText; throws ConversionError when it has another form.
     int hour() const;
@@ -43,6 +46,7 @@ struct BirthMoment {
     Sex sex = Sex::Male;
     DayStart dayStart = DayStart::Midnight;  // the page's 子-hour rule
     std::optional<BirthPlace> place;         // none: the clock time is taken as it stands
+    int yong = -1, xi = -1;  // 用神 and 喜神 set by hand (0 木 ... 4 水), -1 for none
 
     // The minute, for the calculations that need it; throws ConversionError ("'x' is not a
     // valid integer value") when the box held no number. The name window's report shows the
@@ -56,9 +60,9 @@ struct BirthMoment {
 // message), when its year has no leap month of that number ("农历2021年没有闰五月……"), and when
 // its day does not exist ("农历日期不存在，请检查输入!"); a Gregorian date outside the lunar
 // calendar's range is refused; then the hour item is read (ConversionError); then the
-// birthplace (BirthPlaceNamed, BirthPlaceAt: InputRefused). The leap tick of a Gregorian date
-// is not read.
-// Throws InputRefused and ConversionError with the texts the user sees.
+// birthplace (BirthPlaceNamed, BirthPlaceAt: InputRefused); then 用神 and 喜神 set by hand,
+// which must be element characters ("用神须是木、火、土、金、水之一……"). The leap tick of a
+// Gregorian date is not read. Throws InputRefused and ConversionError with the texts the user sees.
 BirthMoment ReadBirthMoment(const BirthInput& input);
 
 // The number after the branch character and the blank of an hour item: "子 0" gives 0,

@@ -352,7 +352,21 @@ DayMasterAnalysis AnalyseDayMaster(const GanZhi& year, const GanZhi& month, cons
 }
 
 DayMasterAnalysis AnalyseDayMaster(const BirthChart& c) {
-    return AnalyseDayMaster(c.YearPillar, c.MonthPillar, c.DayPillar, c.HourPillar);
+    DayMasterAnalysis a = AnalyseDayMaster(c.YearPillar, c.MonthPillar, c.DayPillar, c.HourPillar);
+    if (c.YongByHand < 0 && c.XiByHand < 0) return a;
+    // A practitioner who reads the chart otherwise: the user's elements come first, and none
+    // of them stays among the unfavoured.
+    const std::string method = a.Favoured();
+    if (c.YongByHand >= 0) a.yong = {c.YongByHand};
+    if (c.XiByHand >= 0)
+        a.xi = {c.XiByHand};
+    else
+        std::erase(a.xi, a.yong.front());
+    if (a.xi.empty()) a.xi = {Mod(a.yong.front() - 1, 5)};
+    std::erase_if(a.ji, [&](int e) { return e == a.yong.front() || e == a.xi.front(); });
+    a.byHand = true;
+    a.reasons.push_back(Concat({"喜用：按使用者指定（本法所取为", method, "）"}));
+    return a;
 }
 
 const char* StrengthText(DayMasterStrength s) {

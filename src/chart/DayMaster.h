@@ -37,6 +37,7 @@ struct DayMasterAnalysis {
                             // 从儿格, or empty
     std::vector<int> yong, xi, ji;  // 用神 (one), 喜神, 忌神 (the worst first), as elements
     std::vector<std::string> reasons;  // one plain line each, in the order they were decided
+    bool byHand = false;               // 用神 or 喜神 set by the user
 
     // 用神 then 喜神, as element characters ("火木"): what the generators filter by.
     std::string Favoured() const;
@@ -50,6 +51,8 @@ inline constexpr const char* kDayMasterMethod = "子平扶抑法（调候优先�
 // The analysis of four pillars: year, month, day, hour.
 DayMasterAnalysis AnalyseDayMaster(const GanZhi& year, const GanZhi& month, const GanZhi& day,
                                    const GanZhi& hour);
+// The analysis of a chart's pillars, with the 用神 and 喜神 the user set, if any, in place of
+// the method's ("喜用：按使用者指定"): what the reports, the picture and the generators take.
 DayMasterAnalysis AnalyseDayMaster(const BirthChart& chart);
 
 // "身强", "身弱", "中和", "从强", "从弱"; and "strong" ... "followWeak" for the JSON.

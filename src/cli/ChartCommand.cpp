@@ -113,7 +113,9 @@ Runner DeclareChart(CLI::App& app) {
     auto* pillars = app.add_option("--pillars", v->pillars,
                                    "four pillars instead of a birth: \"壬辰 壬寅 甲寅 庚午\"")
                         ->excludes(date)
-                        ->excludes(app.get_option("--pdf"));
+                        ->excludes(app.get_option("--pdf"))
+                        ->excludes(app.get_option("--yong"))
+                        ->excludes(app.get_option("--xi"));
     app.add_flag("--dates", v->dates,
                  "with --pillars: the births of 1900-2100 that have them, one double hour a line")
         ->needs(pillars);

@@ -213,12 +213,17 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
                "--day-starts", dayStarts,
                "the hour the day pillar changes: 0 at midnight (default), 23 with the 子 hour")
             ->check(OneOf({"0", "23"}));
+    auto* yongOption =
+        app.add_option("--yong", yong, "用神 set by hand instead of the analysis's: 木 火 土 金 水")
+            ->check(OneOf({"木", "火", "土", "金", "水"}));
+    auto* xiOption = app.add_option("--xi", xi, "喜神 set by hand: 木 火 土 金 水")
+                         ->check(OneOf({"木", "火", "土", "金", "水"}));
     if (!required) {
         // Optional as a whole: the date and time go together, and the rest needs them.
         dateOption->needs(timeOption);
         timeOption->needs(dateOption);
-        for (CLI::Option* o :
-             {lunarOption, placeOption, longitudeOption, zoneOption, dayStartOption})
+        for (CLI::Option* o : {lunarOption, placeOption, longitudeOption, zoneOption,
+                               dayStartOption, yongOption, xiOption})
             o->needs(dateOption);
     }
     return dateOption;
@@ -227,6 +232,8 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
 BirthInput BirthOptions::Input() const {
     BirthInput input = BirthInputOf(date, time, sex, lunar);
     input.leapMonth = leap;
+    input.yong = yong;
+    input.xi = xi;
     input.dayStart = dayStarts == "23" ? DayStart::Hour23 : DayStart::Midnight;
     input.place = place;
     input.longitude = longitude;

@@ -61,6 +61,7 @@ int CurrentYear();
 // and --json or --pdf FILE.
 struct BirthOptions {
     std::string date, time, sex, dayStarts = "0", place, longitude, zone = "Asia/Shanghai", pdf;
+    std::string yong, xi;  // 用神 and 喜神 set by hand
     bool lunar = false, leap = false, json = false;
     std::optional<int> now;
 

@@ -75,6 +75,7 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     birthRow->addStretch(1);
     auto* placeRow = NewRow(basicRows);
     m_birth->AddPlaceTo(placeRow);
+    m_birth->AddFavouredTo(placeRow, QStringLiteral("CBYong"), QStringLiteral("CBXi"));
     placeRow->addStretch(1);
 
     auto* formRow = NewRow(basicRows);

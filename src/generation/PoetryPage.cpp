@@ -54,6 +54,7 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     nameRow->addStretch(1);
     auto* placeRow = NewRow(column);
     m_birth->AddPlaceTo(placeRow);
+    m_birth->AddFavouredTo(placeRow, QStringLiteral("CBYong5"), QStringLiteral("CBXi5"));
     placeRow->addStretch(1);
 
     auto* optionRow = NewRow(column);

@@ -10,6 +10,7 @@
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <tuple>
 
 #include "calendar/LunarCalendar.h"
 #include "chart/Places.h"
@@ -206,6 +207,24 @@ void BirthBoxes::AddPlaceTo(QBoxLayout* row) const {
     row->addWidget(dayStart);
 }
 
+void BirthBoxes::AddFavouredTo(QBoxLayout* row, const QString& yongName, const QString& xiName) {
+    QWidget* parent = place->parentWidget();
+    const QStringList items{QStringLiteral("自动"), QStringLiteral("木"), QStringLiteral("火"),
+                            QStringLiteral("土"),   QStringLiteral("金"), QStringLiteral("水")};
+    for (auto [box, name, caption] : {std::tuple{&yong, yongName, QStringLiteral("用神")},
+                                      std::tuple{&xi, xiName, QStringLiteral("喜神")}}) {
+        auto* label = new QLabel(caption, parent);
+        *box = NewFixedList(parent, name, items);
+        label->setBuddy(*box);
+        (*box)->setAccessibleName(caption);
+        (*box)->setToolTip(caption +
+                           QStringLiteral("：自动则按日主强弱、调候与格局取；"
+                                          "也可按自己的判断指定，报告注明“按使用者指定”"));
+        row->addWidget(label);
+        row->addWidget(*box);
+    }
+}
+
 BirthInput BirthBoxes::Input() const {
     BirthInput in;
     in.sex = sex->currentIndex() == 0 ? qinghe::Sex::Male : qinghe::Sex::Female;
@@ -217,6 +236,8 @@ BirthInput BirthBoxes::Input() const {
     in.hourText = hour->currentText().toStdString();
     in.minute = minute->currentText().toStdString();
     in.dayStart = dayStart->isChecked() ? DayStart::Hour23 : DayStart::Midnight;
+    for (auto [box, text] : {std::pair{yong, &in.yong}, std::pair{xi, &in.xi}})
+        if (box != nullptr && box->currentIndex() > 0) *text = box->currentText().toStdString();
     const QString where = place->currentText().trimmed();
     if (where == QString::fromUtf8(kPlaceByLongitude)) {
         in.longitude = longitude->text().toStdString();

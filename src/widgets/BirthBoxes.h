@@ -33,6 +33,9 @@ class BirthBoxes {
     // Adds "出生地" with the place box, the longitude and zone of a place typed by hand (shown
     // only for it), and the 子时换日 check.
     void AddPlaceTo(QBoxLayout* row) const;
+    // Creates and adds "用神" and "喜神": 自动 (the analysis's) or an element set by hand, what
+    // the reports and the generators then take.
+    void AddFavouredTo(QBoxLayout* row, const QString& yongName, const QString& xiName);
 
     // What the boxes hold now.
     BirthInput Input() const;
@@ -50,9 +53,11 @@ class BirthBoxes {
     // Empty (the default: the clock time as it stands), a place of the list or typed (searched
     // by any part of its name), or kPlaceByLongitude.
     QComboBox* place;
-    QLineEdit* longitude;  // degrees east, for kPlaceByLongitude
-    QComboBox* zone;       // the system's time zones, Asia/Shanghai first
-    QCheckBox* dayStart;   // 子时换日; each page remembers it in the user's settings
+    QLineEdit* longitude;       // degrees east, for kPlaceByLongitude
+    QComboBox* zone;            // the system's time zones, Asia/Shanghai first
+    QCheckBox* dayStart;        // 子时换日; each page remembers it in the user's settings
+    QComboBox* yong = nullptr;  // 用神 set by hand, where the page offers it
+    QComboBox* xi = nullptr;    // 喜神 set by hand
 
   private:
     // Offers the leap tick where the lunar year has a leap month of the month chosen.

@@ -50,6 +50,8 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     dateRow->addStretch(1);
     auto* placeRow = NewRow(column);
     c.birth->AddPlaceTo(placeRow);
+    c.birth->AddFavouredTo(placeRow, QString::fromUtf8(n.memo) + QStringLiteral("Yong"),
+                           QString::fromUtf8(n.memo) + QStringLiteral("Xi"));
     placeRow->addStretch(1);
     c.picture = new ChartPictureView(page);
     c.picture->setObjectName(QString::fromUtf8(n.memo) + QStringLiteral("Picture"));

@@ -397,6 +397,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 2020's leap month is the fourth, of 29 days.
         RefusedCase{"LeapMonthOfAnotherNumber", Leap(Input("2020-5-1", 12, "0", "男", 1)),
                     "农历2020年没有闰五月，请检查月份或取消闰月。"},
+        RefusedCase{"UnknownFavouredElement",
+                    [] {
+                        BirthInput in = Input("1984-6-1", 12, "0", "男");
+                        in.yong = "风";
+                        return in;
+                    }(),
+                    "用神须是木、火、土、金、水之一，不是“风”。"},
         RefusedCase{"LeapMonthDayThirty", Leap(Input("2020-4-30", 12, "0", "男", 1)),
                     "农历日期不存在，请检查输入!"}),
     [](const auto& info) { return std::string(info.param.name); });

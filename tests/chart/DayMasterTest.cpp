@@ -109,6 +109,27 @@ TEST(DayMaster, AClashWithTheMonthWeakensIt) {
     EXPECT_TRUE(Said(a, "冲月支午")) << Shown(a);
 }
 
+// 用神 and 喜神 set by hand replace the method's, leave the unfavoured, and say so.
+TEST(DayMaster, SetByHand) {
+    BirthChart c;
+    c.YearPillar = Pair("甲子");
+    c.MonthPillar = Pair("己巳");
+    c.DayPillar = Pair("丙寅");
+    c.HourPillar = Pair("甲午");
+    EXPECT_EQ(AnalyseDayMaster(c).Favoured(), "水金");
+    EXPECT_FALSE(AnalyseDayMaster(c).byHand);
+    c.YongByHand = 2;  // 土
+    const DayMasterAnalysis yong = AnalyseDayMaster(c);
+    EXPECT_EQ(yong.Favoured(), "土金");
+    EXPECT_EQ(yong.Unfavoured().find("土"), std::string::npos);
+    EXPECT_TRUE(Said(yong, "喜用：按使用者指定（本法所取为水金）")) << Shown(yong);
+    c.XiByHand = 3;  // 金, with 土 as 用神
+    EXPECT_EQ(AnalyseDayMaster(c).Favoured(), "土金");
+    c.YongByHand = -1;
+    c.XiByHand = 1;  // 喜神 alone: the method's 用神 stays
+    EXPECT_EQ(AnalyseDayMaster(c).Favoured(), "水火");
+}
+
 // Over 1,000 random charts the verdict is not lopsided, every chart has one 用神 and a 喜神
 // that are not also 忌神, and the report block names them.
 TEST(DayMaster, RandomChartsAreBalancedAndComplete) {

@@ -196,6 +196,23 @@ class ChartPageTest : public QObject {
         QVERIFY(leap->toolTip().contains(QStringLiteral("没有闰月")));
     }
 
+    // 用神 and 喜神 set by hand: the report's block takes them and says so.
+    void FavouredElementsSetByHand() {
+        TFrmIndex w;
+        Fill(w, "1984", "6", "1", "午 12", "0", "男");
+        auto* yong = w.findChild<QComboBox*>("Memo1Yong");
+        QVERIFY(yong != nullptr);
+        QCOMPARE(yong->accessibleName(), QStringLiteral("用神"));
+        QCOMPARE(yong->currentText(), QStringLiteral("自动"));
+        Click(w);
+        QVERIFY(Memo(w).contains(QStringLiteral("用神：水  喜神：金")));
+        yong->setCurrentText(QStringLiteral("火"));
+        w.findChild<QComboBox*>("Memo1Xi")->setCurrentText(QStringLiteral("木"));
+        Click(w);
+        QVERIFY(Memo(w).contains(QStringLiteral("用神：火  喜神：木")));
+        QVERIFY(Memo(w).contains(QStringLiteral("・喜用：按使用者指定（本法所取为水金）")));
+    }
+
   private:
     static void Fill(TFrmIndex& w, const QString& year, const QString& month, const QString& day,
                      const QString& hour, const QString& minute, const QString& sex) {

@@ -165,6 +165,23 @@ class ClassicNamingTest : public QObject {
         w.Naming()->RzBitBtn2Click();
     }
 
+    // Set by hand, 用神 木 and 喜神 火 are what the run filters by.
+    void ElementsSetByHand() {
+        TFrmIndex w;
+        w.show();
+        Surname(w, QStringLiteral("张"));
+        w.Naming()->Birth().year->setCurrentText("1984");
+        w.Naming()->Birth().month->setCurrentText("6");
+        w.Naming()->Birth().day->setCurrentText("1");
+        w.Naming()->Birth().hour->setCurrentText(QStringLiteral("午 12"));
+        w.findChild<QCheckBox*>("CBwuxing")->setChecked(true);
+        w.findChild<QComboBox*>("CBYong")->setCurrentText(QStringLiteral("木"));
+        w.findChild<QComboBox*>("CBXi")->setCurrentText(QStringLiteral("火"));
+        w.Naming()->RzBitBtn5Click();
+        QCOMPARE(w.findChild<QLabel*>("LabelFavoured")->text(), QStringLiteral("喜用五行：木 火"));
+        w.Naming()->RzBitBtn2Click();
+    }
+
     void FilterBoxChoosesTheFilteredOrThePlainRun() {
         TFrmIndex w;
         w.show();

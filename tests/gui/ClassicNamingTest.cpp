@@ -149,24 +149,24 @@ class ClassicNamingTest : public QObject {
         w.Naming()->RzBitBtn2Click();
     }
 
-    void WithoutTicksTheChartChoosesTheElements() {
-        TFrmIndex w;
-        w.show();
-        Surname(w, QStringLiteral("张"));
-        // Born 1984-06-01 12:00: strong fire in summer, which wants water first and the metal
-        // that feeds it; 张 is 金 in the character table, so the option keeps 水.
-        w.Naming()->Birth().year->setCurrentText("1984");
-        w.Naming()->Birth().month->setCurrentText("6");
-        w.Naming()->Birth().day->setCurrentText("1");
-        w.Naming()->Birth().hour->setCurrentText(QStringLiteral("午 12"));
-        w.findChild<QCheckBox*>("CBwuxing")->setChecked(true);
-        w.Naming()->RzBitBtn5Click();
-        QCOMPARE(w.findChild<QLabel*>("LabelFavoured")->text(), QStringLiteral("喜用五行：水"));
-        w.Naming()->RzBitBtn2Click();
+    // Born 1984-06-01 12:00: strong fire in summer, which wants water first and the metal that
+    // feeds it; 张 is 金 in the character table, so the option keeps 水. Set by hand, 用神 木
+    // and 喜神 火 are what the run filters by.
+    void WithoutTicksTheChartChoosesTheElements_data() {
+        QTest::addColumn<QString>("yong");
+        QTest::addColumn<QString>("xi");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the chart's") << "自动"
+                                     << "自动"
+                                     << "喜用五行：水";
+        QTest::newRow("set by hand") << "木"
+                                     << "火"
+                                     << "喜用五行：木 火";
     }
-
-    // Set by hand, 用神 木 and 喜神 火 are what the run filters by.
-    void ElementsSetByHand() {
+    void WithoutTicksTheChartChoosesTheElements() {
+        QFETCH(QString, yong);
+        QFETCH(QString, xi);
+        QFETCH(QString, shown);
         TFrmIndex w;
         w.show();
         Surname(w, QStringLiteral("张"));
@@ -175,10 +175,10 @@ class ClassicNamingTest : public QObject {
         w.Naming()->Birth().day->setCurrentText("1");
         w.Naming()->Birth().hour->setCurrentText(QStringLiteral("午 12"));
         w.findChild<QCheckBox*>("CBwuxing")->setChecked(true);
-        w.findChild<QComboBox*>("CBYong")->setCurrentText(QStringLiteral("木"));
-        w.findChild<QComboBox*>("CBXi")->setCurrentText(QStringLiteral("火"));
+        w.findChild<QComboBox*>("CBYong")->setCurrentText(yong);
+        w.findChild<QComboBox*>("CBXi")->setCurrentText(xi);
         w.Naming()->RzBitBtn5Click();
-        QCOMPARE(w.findChild<QLabel*>("LabelFavoured")->text(), QStringLiteral("喜用五行：木 火"));
+        QCOMPARE(w.findChild<QLabel*>("LabelFavoured")->text(), shown);
         w.Naming()->RzBitBtn2Click();
     }
 

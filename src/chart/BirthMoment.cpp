@@ -54,6 +54,15 @@ std::string NoLeapMonthText(int year, int month) {
            "，请检查月份或取消闰月。";
 }
 
+int ElementSetByHand(std::string_view text, const char* what) {
+    static constexpr const char* kElements[5] = {"木", "火", "土", "金", "水"};
+    const std::string t = Trim(text);
+    if (t.empty()) return -1;
+    for (int e = 0; e < 5; ++e)
+        if (t == kElements[e]) return e;
+    throw InputRefused(Concat({what, "须是木、火、土、金、水之一，不是“", t, "”。"}));
+}
+
 int HourOfHourText(std::string_view hourText) {
     std::string_view number;
     if (!hourText.empty()) {
@@ -111,16 +120,8 @@ BirthMoment ReadBirthMoment(const BirthInput& input) {
     m.minuteText = input.minute;
     m.sex = input.sex;
     m.dayStart = input.dayStart;
-    const auto element = [](const std::string& text, const char* what) {
-        static constexpr const char* kElements[5] = {"木", "火", "土", "金", "水"};
-        const std::string t = Trim(text);
-        if (t.empty()) return -1;
-        for (int e = 0; e < 5; ++e)
-            if (t == kElements[e]) return e;
-        throw InputRefused(Concat({what, "须是木、火、土、金、水之一，不是“", t, "”。"}));
-    };
-    m.yong = element(input.yong, "用神");
-    m.xi = element(input.xi, "喜神");
+    m.yong = ElementSetByHand(input.yong, "用神");
+    m.xi = ElementSetByHand(input.xi, "喜神");
     if (!Trim(input.place).empty())
         m.place = BirthPlaceNamed(input.place);
     else if (!Trim(input.longitude).empty())

@@ -78,6 +78,10 @@ int IntegerOfBoxText(std::string_view text);
 // A minute of the clock, 0..59; otherwise ConversionError ("'99' is not a valid minute").
 void CheckMinute(int minute);
 
+// An element set by hand as a box holds it: "木" ... "水" give 0 ... 4, an empty text -1; any
+// other text throws InputRefused ("用神须是木、火、土、金、水之一，不是“风”。", `what` first).
+int ElementSetByHand(std::string_view text, const char* what);
+
 // The message refusing a leap month its lunar year does not have: "农历2021年没有闰五月，请
 // 检查月份或取消闰月。"
 std::string NoLeapMonthText(int year, int month);

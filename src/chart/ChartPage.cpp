@@ -4,6 +4,8 @@
 // silently, with the lines written so far left in the buffer.
 #include "chart/ChartPage.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +33,15 @@ ChartPage::ChartPage(qinghe::PageHost& host)
                                        "Sday2", "Shour2", "CBFen2", "CBPlace2", "ELongitude2",
                                        "CBZone2", "CKZiShift2"},
                  "RzButton2", "分析", "RzBitBtn8", "Memo1"})) {
+    m_byPillars = qinghe::NewCheck(this, "CKByPillars", "按八字输入", false);
+    m_byPillars->setToolTip(QStringLiteral("选中：按下面输入的四柱排盘，不用出生时间"));
+    m_pillars = qinghe::NewEdit(this, "EPillars", 16, 11);
+    m_pillars->setPlaceholderText(QStringLiteral("如 壬辰 壬寅 甲寅 庚午"));
+    m_pillars->setAccessibleName(QStringLiteral("四柱"));
+    m_pillars->setEnabled(false);
+    connect(m_byPillars, &QCheckBox::toggled, m_pillars, &QLineEdit::setEnabled);
+    m_controls.dateRow->addWidget(m_byPillars);
+    m_controls.dateRow->addWidget(m_pillars);
     m_buffer = qinghe::AsReport(new QTextEdit(this));
     m_buffer->setObjectName(QStringLiteral("REbazi"));
     m_buffer->hide();
@@ -47,11 +58,25 @@ void ChartPage::RzButton2Click() {
     std::optional<qinghe::BirthChart> chart;
     std::string title;
     try {
-        const qinghe::BirthMoment birth = qinghe::ReadBirthMoment(m_controls.birth->Input());
-        const std::string surname = m_controls.surname->text().toStdString();
-        const std::string given = m_controls.givenName->text().toStdString();
-        title = qinghe::PrintedReportTitle("八字分析", surname, given, birth);
-        chart = qinghe::WriteChartReport(surname, given, birth, QDate::currentDate().year(), lines);
+        if (m_byPillars->isChecked()) {
+            // A chart from a book: the pillars alone, with 用神 and 喜神 set by hand if any.
+            const qinghe::BirthInput in = m_controls.birth->Input();
+            qinghe::BirthChart c = qinghe::ChartOfPillars(
+                qinghe::PillarsOfText(m_pillars->text().toStdString()), in.sex);
+            c.YongByHand = qinghe::ElementSetByHand(in.yong, "用神");
+            c.XiByHand = qinghe::ElementSetByHand(in.xi, "喜神");
+            lines = qinghe::PillarsReportLines(c, in.sex);
+            title = "八字分析：" + c.YearPillar.Text() + " " + c.MonthPillar.Text() + " " +
+                    c.DayPillar.Text() + " " + c.HourPillar.Text();
+            chart = c;
+        } else {
+            const qinghe::BirthMoment birth = qinghe::ReadBirthMoment(m_controls.birth->Input());
+            const std::string surname = m_controls.surname->text().toStdString();
+            const std::string given = m_controls.givenName->text().toStdString();
+            title = qinghe::PrintedReportTitle("八字分析", surname, given, birth);
+            chart =
+                qinghe::WriteChartReport(surname, given, birth, QDate::currentDate().year(), lines);
+        }
     } catch (const qinghe::JieTableError& e) {
         qinghe::ShowError(e);  // no chart without its 节 table
     } catch (const qinghe::ReferenceDbError&) {

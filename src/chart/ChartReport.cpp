@@ -276,13 +276,13 @@ std::string PrintedReportTitle(std::string_view kind, std::string_view surname,
         .append(birth.sex == Sex::Male ? "分出生（男）" : "分出生（女）");
 }
 
-std::vector<std::string> PillarsReportLines(const std::array<GanZhi, 4>& pillars, Sex sex) {
-    const BirthChart c = ChartOfPillars(pillars, sex);
-    std::vector<std::string> lines{kFrame,
-                                   "按四柱排盘：" + pillars[0].Text() + " " + pillars[1].Text() +
-                                       " " + pillars[2].Text() + " " + pillars[3].Text() +
-                                       "（无出生时刻，不计起运、流年与小运）",
-                                   kFrame};
+std::vector<std::string> PillarsReportLines(const BirthChart& c, Sex sex) {
+    std::vector<std::string> lines{
+        kFrame,
+        Concat({"按四柱排盘：", c.YearPillar.Text(), " ", c.MonthPillar.Text(), " ",
+                c.DayPillar.Text(), " ", c.HourPillar.Text(),
+                "（无出生时刻，不计起运、流年与小运）"}),
+        kFrame};
     const std::string elements = WritePillarLines(c, sex, std::string(), lines);
     for (std::string& line : ElementLines(c, elements)) lines.push_back(std::move(line));
     lines.push_back(kClosing);

@@ -25,7 +25,8 @@ std::vector<std::string> ChartReportLines(std::string_view surname, std::string_
 
 // The report of four pillars given without a birth: the pillars' lines, the luck pillars
 // without ages or years, the element count and the day master's block.
-std::vector<std::string> PillarsReportLines(const std::array<GanZhi, 4>& pillars, Sex sex);
+// `chart` is ChartOfPillars's, with 用神 and 喜神 set by hand where the user set them.
+std::vector<std::string> PillarsReportLines(const BirthChart& chart, Sex sex);
 
 // The title a report carries on paper: `kind` ("八字分析", "姓名分析"), "：" and the full name
 // as the report writes it (each part trimmed), or without one the birth as the report gives it

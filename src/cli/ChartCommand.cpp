@@ -129,7 +129,7 @@ Runner DeclareChart(CLI::App& app) {
             } else if (v->birth.json) {
                 std::fputs(PillarsJson(p, sex).c_str(), stdout);
             } else {
-                for (const std::string& line : PillarsReportLines(p, sex))
+                for (const std::string& line : PillarsReportLines(ChartOfPillars(p, sex), sex))
                     std::printf("%s\n", line.c_str());
             }
             return 0;

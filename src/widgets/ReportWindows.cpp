@@ -48,6 +48,7 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     dateRow->addWidget(NewLabel(page, "出生时间"));
     c.birth->AddDateTo(dateRow);
     dateRow->addStretch(1);
+    c.dateRow = dateRow;
     auto* placeRow = NewRow(column);
     c.birth->AddPlaceTo(placeRow);
     c.birth->AddFavouredTo(placeRow, QString::fromUtf8(n.memo) + QStringLiteral("Yong"),

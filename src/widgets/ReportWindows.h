@@ -15,6 +15,7 @@
 #include "widgets/ChartPictureView.h"
 
 class QFileDialog;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -46,6 +47,7 @@ struct ReportPageControls {
     QPlainTextEdit* memo = nullptr;       // read-only, report font, wrapping at the width
     QLabel* notice = nullptr;             // over the report: the boundaries its chart hinges on
     ChartPictureView* picture = nullptr;  // over the notice: the chart of the report
+    QBoxLayout* dateRow = nullptr;        // the birth time's row, for a page's own controls
 };
 
 // Shows the chart's boundaries on the notice, one line each; hides it when there are none.

@@ -14,6 +14,7 @@
 
 #include "app/TFrmIndex.h"
 #include "chart/ChartPage.h"
+#include "chart/ChartReport.h"
 #include "chart/DayMaster.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ShowInfo.h"
@@ -211,6 +212,30 @@ class ChartPageTest : public QObject {
         Click(w);
         QVERIFY(Memo(w).contains(QStringLiteral("用神：火  喜神：木")));
         QVERIFY(Memo(w).contains(QStringLiteral("・喜用：按使用者指定（本法所取为水金）")));
+    }
+
+    // 按八字输入: the pillars typed as a book prints them give the report of the command line,
+    // and the picture; a faulty text is refused with its reason and the report stays.
+    void PillarsTypedDirectly() {
+        TFrmIndex w;
+        auto* pillars = w.findChild<QLineEdit*>("EPillars");
+        QVERIFY(!pillars->isEnabled());
+        w.findChild<QCheckBox*>("CKByPillars")->setChecked(true);
+        QVERIFY(pillars->isEnabled());
+        pillars->setText(QStringLiteral("壬辰 壬寅 甲寅 庚午"));
+        Click(w);
+        QVERIFY(m_shown.isEmpty());
+        const std::vector<std::string> expected = qinghe::PillarsReportLines(
+            qinghe::ChartOfPillars(qinghe::PillarsOfText("壬辰 壬寅 甲寅 庚午"), qinghe::Sex::Male),
+            qinghe::Sex::Male);
+        QStringList lines;
+        for (const std::string& l : expected) lines << QString::fromStdString(l);
+        QCOMPARE(Memo(w), lines.join('\n'));
+        ASSERT_CURRENT_CHART(w, "壬辰", "甲寅");
+        pillars->setText(QStringLiteral("壬辰 丙寅 甲寅 庚午"));
+        Click(w);
+        QCOMPARE(m_shown, QStringList{QStringLiteral("壬年的寅月是壬寅，不是丙寅（五虎遁）。")});
+        QCOMPARE(Memo(w), lines.join('\n'));
     }
 
   private:

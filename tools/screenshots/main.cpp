@@ -159,6 +159,12 @@ int main(int argc, char** argv) {
     chart("2020", "4", "15", 10, "leap");
     window.findChild<QComboBox*>("ComDate2")->setCurrentIndex(0);
     window.findChild<QComboBox*>("CBsex2")->setCurrentIndex(0);
+    // A chart typed as a book prints it (按八字输入).
+    window.findChild<QCheckBox*>("CKByPillars")->setChecked(true);
+    window.findChild<QLineEdit*>("EPillars")->setText(QStringLiteral("壬辰 壬寅 甲寅 庚午"));
+    window.findChild<QPushButton*>("RzButton2")->click();
+    ok &= Save(&window, QStringLiteral("%1/TabSheet2-pillars-%2.png").arg(dir, scale));
+    window.findChild<QCheckBox*>("CKByPillars")->setChecked(false);
 
     // Five kept names side by side.
     pages->setCurrentIndex(0);

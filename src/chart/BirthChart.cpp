@@ -271,6 +271,21 @@ BirthChart BirthChartOf(int year, int month, int day, int hour, int minute, Sex 
                         dayStart);
 }
 
+namespace {
+
+// The hour a double hour begins: 子 at midnight (its other half, 23:00, belongs to the next
+// day's stem), 丑 at 1:00 ... 亥 at 21:00.
+int StartHourOf(int branch) {
+    return branch == 1 ? 0 : Mod(2 * (branch - 1) - 1, 24);
+}
+
+// A day whose pillar is `day`, counted from 2000-01-07, a 甲子 day.
+SysDays ADayOf(const GanZhi& day) {
+    return DaysFromCivil(2000, 1, 7) + Days{Mod(CycleIndex(day), 60)};
+}
+
+}  // namespace
+
 std::array<GanZhi, 4> PillarsOfText(std::string_view text) {
     std::vector<std::string> chars;
     for (const std::string& c : Utf8Chars(text))
@@ -293,9 +308,7 @@ std::array<GanZhi, 4> PillarsOfText(std::string_view text) {
             Concat({StemText(p[0].Stem), "年的", BranchText(p[1].Branch), "月是",
                     StemText(MonthStem(p[0].Stem, p[1].Branch)), BranchText(p[1].Branch), "，不是",
                     p[1].Text(), "（五虎遁）。"}));
-    const GanZhi hour =
-        HourPillar(CivilFromDays(DaysFromCivil(2000, 1, 7) + Days{Mod(CycleIndex(p[2]), 60)}),
-                   p[3].Branch == 1 ? 0 : Mod(2 * (p[3].Branch - 1) - 1, 24));
+    const GanZhi hour = HourPillar(CivilFromDays(ADayOf(p[2])), StartHourOf(p[3].Branch));
     if (hour.Stem != p[3].Stem)
         throw InputRefused(Concat({StemText(p[2].Stem), "日的", BranchText(p[3].Branch), "时是",
                                    hour.Text(), "，不是", p[3].Text(), "（五鼠遁）。"}));
@@ -322,12 +335,10 @@ BirthChart ChartOfPillars(const std::array<GanZhi, 4>& pillars, Sex sex) {
 
 std::vector<Moment> MomentsOfPillars(const std::array<GanZhi, 4>& pillars) {
     std::vector<Moment> found;
-    // The hour each double hour begins: 子 at midnight (its other half, 23:00, belongs to the
-    // next day's stem), 丑 at 1:00 ... 亥 at 21:00.
-    const int hour = pillars[3].Branch == 1 ? 0 : Mod(2 * (pillars[3].Branch - 1) - 1, 24);
+    const int hour = StartHourOf(pillars[3].Branch);
     const SysDays first = DaysFromCivil(1900, 1, 31), last = DaysFromCivil(2100, 12, 31);
-    // 2000-01-07 is a 甲子 day; step through the days of the day pillar.
-    SysDays day = DaysFromCivil(2000, 1, 7) + Days{Mod(CycleIndex(pillars[2]), 60)};
+    // Step through the days of the day pillar.
+    SysDays day = ADayOf(pillars[2]);
     day -= Days{60 * ((day - first).count() / 60 + 1)};
     for (; day <= last; day += Days{60}) {
         if (day < first) continue;
@@ -345,7 +356,10 @@ std::vector<Moment> MomentsOfPillars(const std::array<GanZhi, 4>& pillars) {
 }
 
 BirthChart BirthChartFromTables(const BirthMoment& m) {
-    const CastingMoments at = CastingMomentsOf(m);
+    return BirthChartFromTables(m, CastingMomentsOf(m));
+}
+
+BirthChart BirthChartFromTables(const BirthMoment& m, const CastingMoments& at) {
     BirthChart c = BirthChartOf(at, m.sex, JieDataAround(at), m.dayStart);
     c.YongByHand = m.yong;
     c.XiByHand = m.xi;

@@ -134,6 +134,8 @@ BirthChart BirthChartOf(const CastingMoments& at, Sex sex, const JieData& jie,
 // The chart of a birth with its 节 data read from the tables (JieDataAround); throws as
 // CastingMomentsOf and JieDataFromTable do.
 BirthChart BirthChartFromTables(const BirthMoment& moment);
+// The same for a report that has the casting moments already (`at` = CastingMomentsOf(moment)).
+BirthChart BirthChartFromTables(const BirthMoment& moment, const CastingMoments& at);
 
 // Four pillars as practitioners write them, year month day hour ("壬辰 壬寅 甲寅 庚午", blanks
 // between). Throws InputRefused naming the fault: not four pairs, a pair not of the sixty (甲丑),

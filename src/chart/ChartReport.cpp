@@ -213,7 +213,7 @@ BirthChart WriteChartReport(std::string_view surname, std::string_view givenName
     lines.push_back("农历：" + LunarDateText(lunar));
     lines.push_back("属相：" + AnimalText(lunar, at.jieSide));
     lines.push_back("星座：" + WesternSign(g));
-    const BirthChart c = BirthChartFromTables(birth);
+    const BirthChart c = BirthChartFromTables(birth, at);
     for (std::string& line : ChartNoteLines(c, birth.dayStart)) lines.push_back(std::move(line));
     lines.push_back(kChartSeparator);
 

@@ -27,12 +27,6 @@ int BranchElement(int branch) {
     return kByBranch[Mod(branch, 12)];
 }
 
-// The element ruling the season of a month branch: 寅卯 木, 巳午 火, 申酉 金, 亥子 水, and the
-// four earth months 辰未戌丑 土.
-int SeasonElement(int monthBranch) {
-    return BranchElement(monthBranch);
-}
-
 // 旺 相 休 囚 死 of an element in a season: the same element, the one the season generates, the
 // one that generates the season, the one that overcomes it, the one it overcomes.
 int StateOf(int element, int season) {
@@ -122,7 +116,9 @@ DayMasterAnalysis AnalyseDayMaster(const GanZhi& year, const GanZhi& month, cons
     const int self = a.element, mother = Mod(self - 1, 5), child = Mod(self + 1, 5),
               wealth = Mod(self + 2, 5), officer = Mod(self + 3, 5);
     const std::array<GanZhi, 4> p = {year, month, day, hour};
-    const int season = SeasonElement(month.Branch);
+    // The season's element is the month branch's: 寅卯 木, 巳午 火, 申酉 金, 亥子 水, and the
+    // four earth months 辰未戌丑 土.
+    const int season = BranchElement(month.Branch);
     const std::string monthName = BranchText(month.Branch) + "月";
     const std::string dayMaster = StemText(day.Stem) + Element(self);
 
@@ -369,36 +365,25 @@ DayMasterAnalysis AnalyseDayMaster(const BirthChart& c) {
     return a;
 }
 
+namespace {
+struct StrengthNames {
+    const char* text;  // as the reports say it
+    const char* key;   // as the JSON gives it
+};
+// In the order of DayMasterStrength.
+constexpr StrengthNames kStrengthNames[] = {{"身强", "strong"},
+                                            {"身弱", "weak"},
+                                            {"中和", "balanced"},
+                                            {"从强", "followStrong"},
+                                            {"从弱", "followWeak"}};
+}  // namespace
+
 const char* StrengthText(DayMasterStrength s) {
-    switch (s) {
-        case DayMasterStrength::Strong:
-            return "身强";
-        case DayMasterStrength::Weak:
-            return "身弱";
-        case DayMasterStrength::Balanced:
-            return "中和";
-        case DayMasterStrength::FollowStrong:
-            return "从强";
-        case DayMasterStrength::FollowWeak:
-            return "从弱";
-    }
-    return "";
+    return kStrengthNames[static_cast<int>(s)].text;
 }
 
 const char* StrengthKey(DayMasterStrength s) {
-    switch (s) {
-        case DayMasterStrength::Strong:
-            return "strong";
-        case DayMasterStrength::Weak:
-            return "weak";
-        case DayMasterStrength::Balanced:
-            return "balanced";
-        case DayMasterStrength::FollowStrong:
-            return "followStrong";
-        case DayMasterStrength::FollowWeak:
-            return "followWeak";
-    }
-    return "";
+    return kStrengthNames[static_cast<int>(s)].key;
 }
 
 std::vector<std::string> DayMasterLines(const DayMasterAnalysis& a) {

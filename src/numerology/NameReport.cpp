@@ -39,6 +39,7 @@ std::string TwoDigits(int n) {
 struct Birth {
     CivilDate date;
     std::string lunarText, animal, sign;
+    CastingMoments at;  // the moments the chart is cast from, read once for every line
     int hour = 0;
     std::string minuteText;
 };
@@ -49,7 +50,8 @@ Birth BirthOf(std::string_view surname, std::string_view given, const BirthMomen
     b.date = birth.date;
     const LunarDate lunar = SolarToLunar(b.date);
     b.lunarText = LunarDateText(lunar);
-    b.animal = AnimalText(lunar, CastingMomentsOf(birth).jieSide);
+    b.at = CastingMomentsOf(birth);
+    b.animal = AnimalText(lunar, b.at.jieSide);
     b.sign = WesternSign(b.date);
     b.hour = birth.hour;
     b.minuteText = birth.minuteText;
@@ -136,7 +138,7 @@ BirthChart WriteNamePageReport(std::string_view surnameText, std::string_view gi
                                std::vector<std::string>& lines) {
     const std::string surname = Trim(surnameText), given = Trim(givenText);
     const Birth b = BirthOf(surname, given, birth);
-    const BirthChart c = BirthChartFromTables(birth);
+    const BirthChart c = BirthChartFromTables(birth, b.at);
     const std::string ys = StemText(c.YearPillar.Stem), yb = BranchText(c.YearPillar.Branch),
                       ms = StemText(c.MonthPillar.Stem), mb = BranchText(c.MonthPillar.Branch),
                       ds = StemText(c.DayPillar.Stem), db = BranchText(c.DayPillar.Branch),
@@ -149,8 +151,7 @@ BirthChart WriteNamePageReport(std::string_view surnameText, std::string_view gi
     lines.push_back("基本信息：");
     lines.push_back("年龄：" + std::to_string(nowYear - b.date.year) + "岁");
     lines.push_back("您出生公历：" + BirthLineTail(b));
-    for (std::string& line : BirthTimeLines(CastingMomentsOf(birth), birth.place))
-        lines.push_back(std::move(line));
+    for (std::string& line : BirthTimeLines(b.at, birth.place)) lines.push_back(std::move(line));
     lines.push_back("农历：" + b.lunarText);
     lines.push_back("属相：" + b.animal);
     lines.push_back("星座：" + b.sign);
@@ -222,8 +223,7 @@ void WriteNameWindowReport(std::string_view surnameText, std::string_view givenT
     lines.push_back(kWindowFrame);
     lines.push_back(surname + given + ",您今年:" + std::to_string(nowYear - b.date.year) + "岁");
     lines.push_back("您出生公历: " + BirthLineTail(b));
-    if (birth.place)
-        lines.push_back(TrueSolarLine(*CastingMomentsOf(birth).correction, *birth.place));
+    if (birth.place) lines.push_back(TrueSolarLine(*b.at.correction, *birth.place));
     lines.push_back("农历:" + b.lunarText);
     lines.push_back("生肖:" + b.animal);
     lines.push_back("星座:" + b.sign);

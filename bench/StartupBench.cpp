@@ -12,10 +12,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "app/ProgramStart.h"
 #include "app/TFrmIndex.h"
+#include "refdata/UserDb.h"
 
 extern char** environ;
 
@@ -79,6 +81,27 @@ void BM_MainWindowBuildShowDestroy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainWindowBuildShowDestroy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the user's database holding 100,000 kept names, restored into the list.
+void BM_MainWindowWith100kKeptNames(benchmark::State& state) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("qinghe-bench-kept-" + std::to_string(::getpid())) /
+                                       "user.db";
+    {
+        qinghe::UserDb db(file);
+        std::vector<std::string> names;
+        for (int n = 0; n < 100'000; ++n) names.push_back("张名" + std::to_string(n) + "(80分)");
+        db.ChangeKept("TabSheet1", names, {}, std::chrono::sys_seconds{});
+    }
+    for (auto _ : state) {
+        TFrmIndex window;
+        window.KeepBetweenRuns(file, {});
+        window.show();
+        WaitUntilExposed(window);
+    }
+    std::filesystem::remove_all(file.parent_path());
+}
+BENCHMARK(BM_MainWindowWith100kKeptNames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -90,15 +90,16 @@ void TFrmIndex::SetProcessEndHook(std::function<void()> hook) {
     ProcessEndHook() = std::move(hook);
 }
 
-void TFrmIndex::KeepBetweenRuns(const std::filesystem::path& store) {
+void TFrmIndex::KeepBetweenRuns(const std::filesystem::path& database,
+                                const std::filesystem::path& oldStore) {
     delete m_memory;
-    m_memory =
-        new qinghe::PageMemory(this,
-                               {{m_naming, findChild<QListWidget*>(QStringLiteral("ListBox2"))},
-                                {m_poetry, findChild<QListWidget*>(QStringLiteral("ListBox4"))},
-                                {m_nameAnalysis, nullptr},
-                                {m_chart, nullptr}},
-                               findChild<QPlainTextEdit*>(QStringLiteral("MemoYixuan")), store);
+    m_memory = new qinghe::PageMemory(
+        this,
+        {{m_naming, findChild<QListWidget*>(QStringLiteral("ListBox2"))},
+         {m_poetry, findChild<QListWidget*>(QStringLiteral("ListBox4"))},
+         {m_nameAnalysis, nullptr},
+         {m_chart, nullptr}},
+        findChild<QPlainTextEdit*>(QStringLiteral("MemoYixuan")), database, oldStore);
 }
 
 void TFrmIndex::BuildMenu() {
@@ -208,7 +209,7 @@ void TFrmIndex::RzBitBtn4Click() {
 void TFrmIndex::QuitSequence() {
     if (m_quitting) return;  // the quit button closes the window, which quits again
     m_quitting = true;
-    if (m_memory != nullptr) m_memory->Save();  // written on every change already
+    if (m_memory != nullptr) m_memory->Save();  // what the last pause in typing left
     ADOTem.query.Close();
     ADOFenxi.query.Close();
     ADOFenxi.connectionString.clear();

@@ -57,7 +57,8 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
 
     // Restores the kept lists, chosen poems and boxes of the pages from `store` and keeps
     // them there from now on (the program does this at start; tests choose their own file).
-    void KeepBetweenRuns(const std::filesystem::path& store);
+    void KeepBetweenRuns(const std::filesystem::path& database,
+                         const std::filesystem::path& oldStore);
 
     NamingPage* Naming() const { return m_naming; }
     NameAnalysisPage* NameAnalysis() const { return m_nameAnalysis; }

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     qinghe::SetUpApplication();
     TFrmIndex window;
     try {
-        window.KeepBetweenRuns(qinghe::KeptStorePath());
+        window.KeepBetweenRuns(qinghe::UserDbPath(), qinghe::KeptStorePath());
     } catch (const std::runtime_error& e) {
         qinghe::ShowInfo(QString::fromUtf8(e.what()));  // the window works, keeping nothing
     }

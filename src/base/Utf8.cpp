@@ -147,6 +147,11 @@ bool IsWide(char32_t c) {
 
 }  // namespace
 
+bool IsHan(char32_t c) {
+    return c == 0x3007 || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x323AF);
+}
+
 int DisplayWidth(std::string_view text) {
     int width = 0;
     for (std::size_t i = 0; i < text.size();) width += IsWide(DecodeUtf8(text, i)) ? 2 : 1;

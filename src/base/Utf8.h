@@ -36,6 +36,10 @@ std::string Printable(std::string_view text);
 // otherwise.
 int DisplayWidth(std::string_view text);
 
+// A Chinese character: the CJK ideographs of the basic block, its extensions and the
+// compatibility block, and 〇.
+bool IsHan(char32_t c);
+
 // A whole decimal number, "-" allowed in front, that fits an int; none for any other text
 // (blanks included: trim first where they are allowed).
 std::optional<int> ParseInt(std::string_view text);

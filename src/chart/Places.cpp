@@ -55,10 +55,11 @@ std::vector<Place> FindPlaces(std::string_view search) {
 
 namespace {
 
-// A name without the ending of its kind: 乌鲁木齐市 and 乌鲁木齐 name the same city.
+// A name without the ending of its kind: 乌鲁木齐市 and 乌鲁木齐 name the same city. One
+// character left is no name (北 of 北区, 沛 of 沛县): a fragment of a name never means a place.
 std::string Stem(const std::string& name, std::initializer_list<std::string_view> endings) {
     for (const std::string_view e : endings)
-        if (name.size() > e.size() && name.ends_with(e))
+        if (name.ends_with(e) && Utf8Length(name) >= Utf8Length(e) + 2)
             return name.substr(0, name.size() - e.size());
     return name;
 }
@@ -94,6 +95,16 @@ bool IsNamed(const Place& p, const std::string& name) {
     return std::find(forms.begin(), forms.end(), name) != forms.end();
 }
 
+// A province's name, not a city's of the same stem: 吉林 and 吉林省, not 吉林市.
+bool IsProvinceName(const std::string& name, const std::vector<Place>& all) {
+    const std::string province = ProvinceStem(name);
+    return std::any_of(all.begin(), all.end(),
+                       [&](const Place& p) { return p.province == province; }) &&
+           std::none_of(all.begin(), all.end(), [&](const Place& p) {
+               return p.county.empty() && p.city == name && p.province == province;
+           });
+}
+
 }  // namespace
 
 std::vector<Place> PlacesNamed(std::string_view nameText) {
@@ -125,12 +136,17 @@ std::vector<Place> PlacesNamed(std::string_view nameText) {
         found = cities;
         found.insert(found.end(), counties.begin(), counties.end());
     }
-    // A province is its cities, unless the name is also one of its own places (吉林 is 吉林市).
+    // A province is all its cities, even where one of them bears its name (吉林 is 吉林市 and
+    // 长春市 …); a municipality is its own city (北京 is 北京市).
     const std::string province = ProvinceStem(name);
-    if (std::none_of(found.begin(), found.end(),
+    if ((citiesOf[province] > 1 && IsProvinceName(name, all)) ||
+        std::none_of(found.begin(), found.end(),
                      [&](const Place& p) { return p.province == province; }))
         for (const Place& p : all)
-            if (p.county.empty() && p.province == province) found.push_back(p);
+            if (p.county.empty() && p.province == province &&
+                std::none_of(found.begin(), found.end(),
+                             [&](const Place& f) { return f.Name() == p.Name(); }))
+                found.push_back(p);
     return found;
 }
 
@@ -139,6 +155,28 @@ BirthPlace BirthPlaceNamed(std::string_view nameText) {
     const std::vector<Place> found = PlacesNamed(name);
     if (found.empty())
         throw InputRefused(Concat({"找不到地名“", name, "”，请写省、市或县区的名字。"}));
+    // A province of several cities: its name says too little for a chart.
+    const std::string stored = StoredForm(name);
+    const std::string province = ProvinceStem(stored);
+    const auto cities = std::count_if(found.begin(), found.end(), [&](const Place& p) {
+        return p.province == province && p.county.empty();
+    });
+    if (cities > 1 && IsProvinceName(stored, FindPlaces(""))) {
+        // Its cities for examples, those named 市 first (海口市 before 白沙黎族自治县).
+        std::string examples, elsewhere;
+        int shown = 0;
+        for (const bool town : {true, false})
+            for (const Place& p : found)
+                if (p.province == province && p.county.empty() && p.city.ends_with("市") == town &&
+                    shown++ < 3)
+                    examples += Concat({examples.empty() ? "" : "、", p.Name()});
+        for (const Place& p : found)
+            if (p.province != province)
+                elsewhere += Concat({elsewhere.empty() ? "" : "、", p.province, p.Name()});
+        throw InputRefused(
+            Concat({"“", name, "”是省名，请写明出生的市或县区，如", examples,
+                    elsewhere.empty() ? "" : "；如指" + elsewhere + "，请写全名", "。"}));
+    }
     if (found.size() > 1) {
         std::string names;
         for (const Place& p : found)

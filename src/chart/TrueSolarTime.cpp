@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "base/Errors.h"
@@ -24,6 +25,19 @@ const date::time_zone& ZoneOf(const std::string& name) {
     }
 }
 
+// The farthest a place lies from its zone's standard meridian, in degrees; China's one zone
+// aside, no zone's clocks stray further.
+constexpr double kFarFromMeridian = 30;
+
+// "东经120°", "西经74°", or with `side` false the bare "30°": a whole or one decimal.
+std::string DegreesText(double degrees, bool side = true) {
+    char text[32];
+    const double shown = std::round(std::abs(degrees) * 10) / 10;
+    std::snprintf(text, sizeof text, shown == std::floor(shown) ? "%.0f°" : "%.1f°", shown);
+    if (!side) return text;
+    return (degrees < 0 ? "西经" : "东经") + std::string(text);
+}
+
 }  // namespace
 
 std::optional<double> LongitudeOfText(std::string_view text) {
@@ -42,7 +56,20 @@ BirthPlace BirthPlaceAt(std::string_view longitudeText, const std::string& zone)
     if (!longitude)
         throw InputRefused(
             Concat({"经度须是-180到180之间的度数（东经为正，西经为负），不是“", text, "”。"}));
-    ZoneOf(zone);
+    // A point far from its zone's standard meridian is a zone left at its default: New York's
+    // longitude read on Beijing's clocks. China keeps one zone from 73° to 135° east.
+    const date::sys_info info = ZoneOf(zone).get_info(date::sys_days{date::year{2000} / 1 / 1});
+    const double meridian =
+        static_cast<double>(
+            (info.offset - std::chrono::duration_cast<seconds>(info.save)).count()) /
+        240.0;
+    const double away = std::abs(std::remainder(*longitude - meridian, 360.0));
+    const bool china = zone == "Asia/Shanghai" && *longitude >= 73 && *longitude <= 136;
+    if (away > kFarFromMeridian && !china)
+        throw InputRefused(
+            Concat({"经度", text, "°离时区", zone, "的标准经线（", DegreesText(meridian), "）有",
+                    DegreesText(away, false), "，超过", DegreesText(kFarFromMeridian, false),
+                    "：请写明出生地时钟所用的时区。"}));
     return {"", *longitude, zone};
 }
 

@@ -27,8 +27,10 @@ struct BirthPlace {
 std::optional<double> LongitudeOfText(std::string_view text);
 
 // A birthplace given by its longitude and the zone of its clocks, as typed. Throws InputRefused
-// for a longitude LongitudeOfText refuses ("经度须是-180到180之间的度数……") or a zone the
-// time-zone database does not know.
+// for a longitude LongitudeOfText refuses ("经度须是-180到180之间的度数……"), a zone the
+// time-zone database does not know, or a longitude more than 30° from the zone's standard
+// meridian (a zone left at Asia/Shanghai for a birth abroad), China's own extent (73° to 136°
+// east) aside for Asia/Shanghai.
 BirthPlace BirthPlaceAt(std::string_view longitude, const std::string& zone);
 
 // What the clocks of a zone did at a time they showed: the daylight saving in force, the

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,8 +15,16 @@
 #include "base/Utf8.h"
 #include "chart/Places.h"
 #include "chart/TrueSolarTime.h"
+#include "generation/KeptStore.h"
 
 namespace qinghe::cli {
+
+std::unique_ptr<UserDb> OpenUserDataForTerminal() {
+    UserData data = OpenUserData(UserDbPath(), KeptStorePath());
+    if (data.db == nullptr) throw InputRefused(data.notes.empty() ? "" : data.notes.back());
+    for (const std::string& note : data.notes) std::fprintf(stderr, "%s\n", note.c_str());
+    return std::move(data.db);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@
 
 #include "chart/BirthMoment.h"
 #include "chart/ChartFigure.h"
+
+namespace qinghe {
+class UserDb;
+}
 
 namespace qinghe::cli {
 
@@ -52,6 +57,10 @@ CLI::Validator FiveElements();
 // checked): the hour item ("午 12") and the minute as typed.
 BirthInput BirthInputOf(const std::string& date, const std::string& time, const std::string& sex,
                         bool lunar);
+
+// The user's database as the window uses it, what the user must be told of it (a damaged file
+// set aside, a read-only one) on stderr. InputRefused when it cannot be opened.
+std::unique_ptr<UserDb> OpenUserDataForTerminal();
 
 // The current year in China Standard Time.
 int CurrentYear();

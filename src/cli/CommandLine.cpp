@@ -116,6 +116,11 @@ const std::vector<Command>& Commands() {
          "the names of a file side by side: reading, strokes, grids, talents, score, elements "
          "against the birth chart, meaning and source",
          true, DeclareScore},
+        {"kept",
+         "kept list [--page naming/poetry] | kept add NAME… [--page P] [--score N] | "
+         "kept remove NAME… [--page P]",
+         "the kept names (已选名字) of the naming and poetry pages, shared with the window", false,
+         DeclareKept},
     };
     return commands;
 }

@@ -24,5 +24,6 @@ Runner DeclareChart(CLI::App& app);
 Runner DeclareName(CLI::App& app);
 Runner DeclareMeaning(CLI::App& app);
 Runner DeclareScore(CLI::App& app);
+Runner DeclareKept(CLI::App& app);
 
 }  // namespace qinghe::cli

@@ -142,7 +142,7 @@ Runner DeclareScore(CLI::App& app) {
     return [v] {
         std::string text;
         if (v->kept) {
-            for (const std::string& name : KeptNamesOfNamingPage(ReadKeptStore(KeptStorePath())))
+            for (const std::string& name : KeptNamesOfNamingPage(*OpenUserDataForTerminal()))
                 text += name + "\n";
             if (text.empty()) throw InputRefused("宝宝取名页的已选名字为空。");
         } else {

@@ -7,7 +7,6 @@
 
 #include "base/Files.h"
 #include "base/ReportFile.h"
-#include "base/Utf8.h"
 
 namespace qinghe {
 
@@ -16,6 +15,40 @@ namespace {
 using nlohmann::json;
 
 constexpr int kVersion = 1;
+
+constexpr const char* kNothingKept = "本次的已选名字和输入不会保存。";
+
+// Imports the old store into a database being created: everything in the one transaction
+// that creates it. Returns whether there was a store to import.
+bool ImportOldStore(UserDb& db, const std::filesystem::path& oldStore,
+                    std::vector<std::string>& notes) {
+    std::error_code ec;
+    if (!std::filesystem::exists(oldStore, ec)) return false;
+    KeptState state;
+    try {
+        state = ReadKeptStore(oldStore);
+    } catch (const DamagedStore& e) {
+        try {
+            notes.push_back(std::string(e.what()) + "。已改名为 " +
+                            SetAsideDamagedStore(oldStore).string() + " 留存。");
+        } catch (const std::filesystem::filesystem_error& f) {
+            notes.push_back(std::string(e.what()) + "，且无法改名留存：" +
+                            SystemReason(f.code().value()));
+        }
+        return false;
+    } catch (const InputRefused& e) {
+        notes.push_back(e.what());
+        return false;
+    }
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    for (const auto& [page, kept] : state.pages) {
+        db.ChangeKept(page, kept.kept, {}, now);
+        db.SetBoxes(page, kept.boxes);
+    }
+    if (!state.poems.empty())
+        db.SetBoxes(kPoetryPage, {{std::string(kChosenPoemsBox), state.poems}});
+    return true;
+}
 
 }  // namespace
 
@@ -28,7 +61,7 @@ std::filesystem::path KeptStorePath() {
 }
 
 KeptState ReadKeptStore(const std::filesystem::path& file) {
-    RemoveStaleTemporaries(file.string());  // what a killed save left
+    RemoveStaleTemporaries(file.string());  // what a killed save of an older version left
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {};
     // A store is a regular file of a bounded size: a device or a FIFO at its place, or a
@@ -51,20 +84,6 @@ KeptState ReadKeptStore(const std::filesystem::path& file) {
     return state;
 }
 
-void WriteKeptStore(const std::filesystem::path& file, const KeptState& state) {
-    json j;
-    j["version"] = kVersion;
-    j["pages"] = json::object();
-    for (const auto& [name, page] : state.pages)
-        j["pages"][name] = {{"kept", page.kept}, {"boxes", page.boxes}};
-    j["poems"] = state.poems;
-    const std::string text = j.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
-
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    WriteWholeFile(file.string(), text, 0600);  // the user's own, for no one else to read
-}
-
 std::filesystem::path SetAsideDamagedStore(const std::filesystem::path& file) {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -79,11 +98,38 @@ std::filesystem::path SetAsideDamagedStore(const std::filesystem::path& file) {
     return aside;
 }
 
-std::vector<std::string> KeptNamesOfNamingPage(const KeptState& state) {
+UserData OpenUserData(const std::filesystem::path& file, const std::filesystem::path& oldStore) {
+    UserData data;
+    bool imported = false;
+    const auto seed = [&](UserDb& db) { imported = ImportOldStore(db, oldStore, data.notes); };
+    const auto open = [&] { data.db = std::make_unique<UserDb>(file, seed); };
+    try {
+        try {
+            open();
+        } catch (const ForeignUserDb& e) {
+            const std::filesystem::path aside = UserDb::SetAside(file);
+            data.notes.push_back(std::string(e.what()) + "。已改名为 " + aside.string() +
+                                 " 留存，从空白开始。");
+            open();
+        }
+    } catch (const UserDbError& e) {  // newer, unreadable, or not to be set aside
+        data.notes.push_back(std::string(e.what()) + "。" + kNothingKept);
+        return data;
+    }
+    if (data.db->ReadOnly())
+        data.notes.push_back(file.string() + " " + data.db->ReadOnlyReason() + "。" + kNothingKept);
+    if (imported) {
+        const std::string done = oldStore.string() + ".migrated";
+        if (std::rename(oldStore.c_str(), done.c_str()) != 0)
+            data.notes.push_back("已把 " + oldStore.string() + " 的内容移入 " + file.string() +
+                                 "，但无法把它改名为 " + done + "：" + SystemReason(errno));
+    }
+    return data;
+}
+
+std::vector<std::string> KeptNamesOfNamingPage(const UserDb& db) {
     std::vector<std::string> names;
-    if (const auto page = state.pages.find("TabSheet1"); page != state.pages.end())
-        for (const std::string& entry : page->second.kept)
-            names.push_back(Trim(entry.substr(0, entry.find('('))));
+    for (const KeptName& kept : db.Kept(kNamingPage)) names.push_back(kept.name);
     return names;
 }
 

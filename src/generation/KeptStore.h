@@ -1,16 +1,25 @@
-// What a parent keeps between runs: each page's kept names (已选名字), the chosen poems and
-// the boxes of the pages, in one small file of the user's configuration folder
-// ($XDG_CONFIG_HOME/qinghe/kept.json, else ~/.config/qinghe/kept.json), written whole and
-// atomically (a new file renamed over the old) whenever something in it changes.
+// What a parent keeps between runs, in the user's database (refdata/UserDb): each page's kept
+// names (已选名字), the chosen poems and the boxes of the pages. The store of earlier versions,
+// one JSON file of the configuration folder ($XDG_CONFIG_HOME/qinghe/kept.json), is read once
+// into a new database and then renamed kept.json.migrated, never deleted.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "refdata/UserDb.h"
+
 namespace qinghe {
+
+// The pages that keep names, by their objectName, and the box of the chosen poems.
+inline constexpr std::string_view kNamingPage = "TabSheet1";
+inline constexpr std::string_view kPoetryPage = "TabSheet6";
+inline constexpr std::string_view kChosenPoemsBox = "MemoYixuan";
 
 struct KeptPage {
     std::vector<std::string> kept;             // the kept list's entries, "张浩然(80分)"
@@ -22,7 +31,7 @@ struct KeptState {
     std::string poems;                      // the poetry page's chosen poems
 };
 
-// The store cannot be read as one: its text is no store of this program.
+// The old store cannot be read as one: its text is no store of this program.
 class DamagedStore : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -32,24 +41,31 @@ class DamagedStore : public std::runtime_error {
 // HomeFolder()/.config/qinghe/kept.json. InputRefused when there is no home folder.
 std::filesystem::path KeptStorePath();
 
-// The largest store read: far beyond the kept names and boxes of any user, and the chosen
-// poems the poetry page accepts.
+// The largest old store read.
 inline constexpr std::size_t kKeptStoreLimit = 64u << 20;
 
-// The state in `file`; an empty state when there is no file. Throws DamagedStore for a file
-// that does not read as a store, and InputRefused (a std::runtime_error) for one that cannot be
-// read, is not a regular file or is larger than kKeptStoreLimit.
+// The state in the old store `file`; an empty state when there is no file. Throws DamagedStore
+// for a file that does not read as a store, and InputRefused for one that cannot be read, is
+// not a regular file or is larger than kKeptStoreLimit.
 KeptState ReadKeptStore(const std::filesystem::path& file);
 
-// Writes `state` whole or not at all (WriteWholeFile): a crash leaves the old store or the new
-// one, never half of either. Creates the folder. Throws ReportSaveError with the reason.
-void WriteKeptStore(const std::filesystem::path& file, const KeptState& state);
-
-// Renames a damaged store out of the way ("kept.json.damaged-20261213-140501") and returns
+// Renames a damaged old store out of the way ("kept.json.damaged-20261213-140501") and returns
 // the new name; it is never emptied or removed.
 std::filesystem::path SetAsideDamagedStore(const std::filesystem::path& file);
 
-// The naming page's kept names, without their scores ("张浩然"), from the store.
-std::vector<std::string> KeptNamesOfNamingPage(const KeptState& state);
+// The user's database as the window and the terminal open it, with what the user must be told.
+struct UserData {
+    std::unique_ptr<UserDb> db;      // null when it cannot be opened: nothing is kept
+    std::vector<std::string> notes;  // in Chinese, one message each
+};
+
+// Opens the database `file`. A new one takes in the old store `oldStore` when there is one,
+// which is then renamed oldStore.migrated (a damaged old store is set aside instead). A file
+// that does not open as ours is set aside and a new one made; a newer or unreadable one is
+// left as it is and `db` is null. A read-only one opens with a note that changes are not kept.
+UserData OpenUserData(const std::filesystem::path& file, const std::filesystem::path& oldStore);
+
+// The naming page's kept names, without their scores ("张浩然").
+std::vector<std::string> KeptNamesOfNamingPage(const UserDb& db);
 
 }  // namespace qinghe

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -157,6 +158,7 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     connect(find, &QPushButton::clicked, this, &PoetryPage::RzBitBtn41Click);
     connect(add, &QPushButton::clicked, this, &PoetryPage::RzBitBtn40Click);
     connect(clear, &QPushButton::clicked, this, &PoetryPage::RzBitBtn39Click);
+    connect(m_chosen, &QPlainTextEdit::textChanged, this, &PoetryPage::ChosenTextChanged);
     connect(m_tree, &QTreeWidget::itemClicked, this, &PoetryPage::TreeViewInitClick);
     connect(m_titles, &QTreeWidget::itemClicked, this, &PoetryPage::RzTreeView1Click);
     connect(stop, &QPushButton::clicked, this, &PoetryPage::StopGeneration);
@@ -236,15 +238,40 @@ void PoetryPage::RzTreeView1Click() {
     }
 }
 
+namespace {
+
+// The chosen text is kept between runs and read whole by every run: a few hundred poems at
+// most, far beyond any selection made for naming (诗经 and 楚辞 together are some 60,000).
+constexpr int kChosenCharacterLimit = 300'000;
+
+QString ChosenLimitMessage() {
+    return QStringLiteral("已选诗词最多%1字，请先删去一些再添加。").arg(kChosenCharacterLimit);
+}
+
+}  // namespace
+
 void PoetryPage::RzBitBtn40Click() {
     const QString poem = m_poem->toPlainText().trimmed();
     if (poem.isEmpty()) return;
+    if (m_chosen->document()->characterCount() + poem.size() > kChosenCharacterLimit) {
+        qinghe::ShowInfo(ChosenLimitMessage());
+        return;
+    }
     if (!m_chosen->toPlainText().isEmpty()) m_chosen->appendPlainText(QString());
     m_chosen->appendPlainText(poem);
 }
 
 void PoetryPage::RzBitBtn39Click() {
     m_chosen->clear();
+}
+
+// What is typed or pasted past the limit is taken back at once.
+void PoetryPage::ChosenTextChanged() {
+    if (m_chosen->document()->characterCount() <= kChosenCharacterLimit) return;
+    const QSignalBlocker quiet(m_chosen);
+    m_chosen->undo();
+    if (m_chosen->document()->characterCount() > kChosenCharacterLimit) m_chosen->clear();
+    qinghe::ShowInfo(ChosenLimitMessage());
 }
 
 // ---- Naming from the chosen text -------------------------------------------------------

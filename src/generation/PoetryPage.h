@@ -41,7 +41,9 @@ class PoetryPage : public QWidget {
     void RzTreeView1Click();   // a title
     void RzBitBtn40Click();    // "添加到已选"
     void RzBitBtn39Click();    // "清空已选"
-    void RzBitBtn33Click();    // "马上起名"
+    // The chosen text held to its limit, whatever is typed or pasted into it.
+    void ChosenTextChanged();
+    void RzBitBtn33Click();  // "马上起名"
     // "停止起名": ends a generation at its next name.
     void StopGeneration() { m_running = false; }
     // The result lists.

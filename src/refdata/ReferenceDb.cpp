@@ -21,6 +21,20 @@
 
 namespace qinghe {
 
+std::string SqliteFileUri(const std::string& path, bool immutable) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            uri += buf;
+        } else {
+            uri += c;
+        }
+    }
+    return immutable ? uri + "?immutable=1" : uri;
+}
+
 namespace {
 
 std::mutex g_folderMutex;
@@ -92,20 +106,6 @@ ThreadConnections& Connections() {
     return connections;
 }
 
-std::string ImmutableUri(const std::string& path) {
-    std::string uri = "file:";
-    for (const char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
-            uri += buf;
-        } else {
-            uri += c;
-        }
-    }
-    return uri + "?immutable=1";
-}
-
 Connection& ConnectionFor(const std::string& path) {
     auto& byPath = Connections().byPath;
     if (auto it = byPath.find(path); it != byPath.end()) return *it->second;
@@ -115,7 +115,7 @@ Connection& ConnectionFor(const std::string& path) {
     // replaces a file by renaming a new one over it, which leaves an open file's content
     // as it was), so SQLite may skip file locking on every query.
     const int rc =
-        sqlite3_open_v2(ImmutableUri(path).c_str(), &conn->db,
+        sqlite3_open_v2(SqliteFileUri(path, true).c_str(), &conn->db,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const std::string why = conn->db ? sqlite3_errmsg(conn->db) : sqlite3_errstr(rc);

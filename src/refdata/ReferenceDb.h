@@ -141,6 +141,10 @@ void StreamQuery(std::string_view connectionOrFile, std::string_view jetSql,
                  const std::function<void(std::vector<std::string>&&)>& names,
                  const std::function<bool(std::vector<FieldValue>&&)>& row);
 
+// The file: URI SQLite opens for `path`, its reserved characters escaped; `immutable` reads a
+// file no one changes while it is open without locks or journal.
+std::string SqliteFileUri(const std::string& path, bool immutable);
+
 // Closes this thread's cached connections (quit, and tests that rebuild files).
 void CloseReferenceConnections();
 

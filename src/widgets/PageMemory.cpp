@@ -9,12 +9,19 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <chrono>
 
 #include "widgets/ShowInfo.h"
 
 namespace qinghe {
 
 namespace {
+
+// Boxes are written this long after the last keystroke.
+constexpr int kPauseMs = 400;
+// How often the database is asked whether another connection changed it.
+constexpr int kPollMs = 1000;
 
 // Widgets that are no boxes of the user's, though named: the hidden list of shown records.
 bool IsKeptBox(const QWidget* w) {
@@ -27,6 +34,7 @@ std::string ValueOf(QWidget* w) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
     if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText().toStdString();
     if (auto* tick = qobject_cast<QAbstractButton*>(w)) return tick->isChecked() ? "1" : "0";
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText().toStdString();
     return {};
 }
 
@@ -51,35 +59,58 @@ void SetValue(QWidget* w, const std::string& value) {
         if (tick->isChecked() != (value == "1") &&
             (!qobject_cast<QRadioButton*>(w) || value == "1"))
             tick->click();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        if (memo->toPlainText() != text) memo->setPlainText(text);
     }
+}
+
+// The list holding `entries`, put in at once (a list of many names is no slower to show).
+void Show(QListWidget* list, const std::vector<std::string>& entries) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries) texts << QString::fromStdString(entry);
+    list->clear();
+    list->addItems(texts);
+}
+
+// The entries of rows `first` to `last`.
+std::vector<std::string> EntriesOf(const QListWidget* list, int first, int last) {
+    std::vector<std::string> entries;
+    for (int row = first; row <= last; ++row)
+        if (const QListWidgetItem* item = list->item(row))
+            entries.push_back(item->text().toStdString());
+    return entries;
 }
 
 }  // namespace
 
 PageMemory::PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit* poems,
-                       std::filesystem::path store)
-    : QObject(parent), m_pages(std::move(pages)), m_poems(poems), m_store(std::move(store)) {
-    for (const Page& p : m_pages) m_boxes.push_back(Boxes(p.page));
-    KeptState state;
-    try {
-        state = ReadKeptStore(m_store);
-    } catch (const DamagedStore&) {
-        try {
-            const std::filesystem::path aside = SetAsideDamagedStore(m_store);
-            ShowInfo(
-                QStringLiteral("保存的已选名字和输入已损坏，已改名为 %1 留存，本次从空白开始。")
-                    .arg(QString::fromStdString(aside.string())));
-        } catch (const std::exception& e) {
-            ShowInfo(QStringLiteral("保存的已选名字和输入已损坏，且无法改名：%1")
-                         .arg(QString::fromUtf8(e.what())));
-            m_neverWrite = true;
-        }
-    } catch (const std::runtime_error& e) {
-        ShowInfo(QString::fromUtf8(e.what()));
-        m_neverWrite = true;  // what could not be read is not written over
+                       const std::filesystem::path& database, const std::filesystem::path& oldStore)
+    : QObject(parent), m_pages(std::move(pages)) {
+    for (const Page& p : m_pages) {
+        m_boxes.push_back(Boxes(p.page));
+        if (poems != nullptr && p.page->isAncestorOf(poems)) m_boxes.back().push_back(poems);
     }
-    Restore(state);
+    m_written.resize(m_pages.size());
+    UserData data = OpenUserData(database, oldStore);
+    m_db = std::move(data.db);
+    if (!data.notes.empty()) {
+        QStringList notes;
+        for (const std::string& note : data.notes) notes << QString::fromStdString(note);
+        ShowInfo(notes.join('\n'));
+    }
+    if (m_db == nullptr) return;
+    if (m_db->ReadOnly()) m_said = true;  // said among the notes
+    try {
+        Restore();
+    } catch (const UserDbError& e) {
+        Failed(e);
+    }
     Watch();
+}
+
+PageMemory::~PageMemory() {
+    Save();  // the last pause in typing may not have ended
 }
 
 std::vector<QWidget*> PageMemory::Boxes(QWidget* page) {
@@ -94,30 +125,30 @@ std::vector<QWidget*> PageMemory::Boxes(QWidget* page) {
     return boxes;
 }
 
-void PageMemory::Restore(const KeptState& state) {
+void PageMemory::Restore() {
     m_restoring = true;
+    m_version = m_db->DataVersion();
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         const Page& p = m_pages[i];
-        const auto saved = state.pages.find(p.page->objectName().toStdString());
-        if (saved == state.pages.end()) continue;
+        const std::string page = p.page->objectName().toStdString();
+        m_written[i] = m_db->Boxes(page);
         for (QWidget* w : m_boxes[i])
-            if (const auto v = saved->second.boxes.find(w->objectName().toStdString());
-                v != saved->second.boxes.end())
+            if (const auto v = m_written[i].find(w->objectName().toStdString());
+                v != m_written[i].end())
                 SetValue(w, v->second);
         if (p.kept != nullptr) {
-            p.kept->clear();
-            for (const std::string& entry : saved->second.kept)
-                p.kept->addItem(QString::fromStdString(entry));
+            Show(p.kept, m_db->KeptEntries(page));
         }
     }
-    if (m_poems != nullptr && !state.poems.empty())
-        m_poems->setPlainText(QString::fromStdString(state.poems));
     m_restoring = false;
 }
 
 void PageMemory::Watch() {
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kPauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &PageMemory::Save);
     const auto changed = [this] {
-        if (!m_restoring) Save();
+        if (!m_restoring) m_pause.start();
     };
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         const Page& p = m_pages[i];
@@ -128,40 +159,101 @@ void PageMemory::Watch() {
                 connect(box, &QComboBox::currentTextChanged, this, changed);
             else if (auto* tick = qobject_cast<QAbstractButton*>(w))
                 connect(tick, &QAbstractButton::toggled, this, changed);
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+                connect(memo, &QPlainTextEdit::textChanged, this, changed);
         }
-        if (p.kept != nullptr) {
-            QAbstractItemModel* model = p.kept->model();
-            connect(model, &QAbstractItemModel::rowsInserted, this, changed);
-            connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
-            connect(model, &QAbstractItemModel::modelReset, this, changed);
-            connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        if (QListWidget* list = p.kept) {
+            // The rows this window adds and takes off, as they come and go.
+            QAbstractItemModel* model = list->model();
+            connect(model, &QAbstractItemModel::rowsInserted, this,
+                    [this, i, list](const QModelIndex&, int first, int last) {
+                        KeptChanged(i, EntriesOf(list, first, last), {});
+                    });
+            connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                    [this, i, list](const QModelIndex&, int first, int last) {
+                        KeptChanged(i, {}, EntriesOf(list, first, last));
+                    });
+            connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+                    [this, i, list] { KeptChanged(i, {}, EntriesOf(list, 0, list->count() - 1)); });
         }
     }
-    if (m_poems != nullptr) connect(m_poems, &QPlainTextEdit::textChanged, this, changed);
+    m_poll.setInterval(kPollMs);
+    connect(&m_poll, &QTimer::timeout, this, &PageMemory::Refresh);
+    m_poll.start();
+}
+
+// Only what this window added and removed is written: a name another window kept meanwhile,
+// not yet shown here, stays kept.
+void PageMemory::KeptChanged(std::size_t i, const std::vector<std::string>& added,
+                             const std::vector<std::string>& removed) {
+    if (m_db == nullptr || m_restoring || (added.empty() && removed.empty())) return;
+    try {
+        m_db->ChangeKept(
+            m_pages[i].page->objectName().toStdString(), added, removed,
+            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+        m_said = false;
+    } catch (const UserDbError& e) {
+        Failed(e);
+    }
+}
+
+void PageMemory::Refresh() {
+    if (m_db == nullptr) return;
+    try {
+        const std::int64_t version = m_db->DataVersion();
+        if (version == m_version) return;
+        m_version = version;
+        for (std::size_t i = 0; i < m_pages.size(); ++i) {
+            QListWidget* list = m_pages[i].kept;
+            if (list == nullptr) continue;
+            const std::vector<std::string> stored =
+                m_db->KeptEntries(m_pages[i].page->objectName().toStdString());
+            if (stored == EntriesOf(list, 0, list->count() - 1)) continue;
+            const QString current = list->currentItem() ? list->currentItem()->text() : QString();
+            m_restoring = true;
+            Show(list, stored);
+            if (const auto found = list->findItems(current, Qt::MatchExactly); !found.isEmpty())
+                list->setCurrentItem(found.front());
+            m_restoring = false;
+        }
+    } catch (const UserDbError&) {
+        // Read again at the next check; a write failure is what the user is told of.
+    }
 }
 
 bool PageMemory::Save() {
-    if (m_neverWrite) return false;
-    KeptState state;
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        const Page& p = m_pages[i];
-        KeptPage& saved = state.pages[p.page->objectName().toStdString()];
-        for (QWidget* w : m_boxes[i]) saved.boxes[w->objectName().toStdString()] = ValueOf(w);
-        if (p.kept != nullptr)
-            for (int i = 0; i < p.kept->count(); ++i)
-                saved.kept.push_back(p.kept->item(i)->text().toStdString());
-    }
-    if (m_poems != nullptr) state.poems = m_poems->toPlainText().toStdString();
+    m_pause.stop();
+    if (m_db == nullptr || m_db->ReadOnly()) return false;
+    std::vector<std::map<std::string, std::string>> changed(m_pages.size());
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        for (QWidget* w : m_boxes[i]) {
+            const std::string name = w->objectName().toStdString();
+            std::string value = ValueOf(w);
+            if (const auto was = m_written[i].find(name);
+                was == m_written[i].end() || was->second != value)
+                changed[i].emplace(name, std::move(value));
+        }
     try {
-        WriteKeptStore(m_store, state);
-        m_said = false;
-        return true;
-    } catch (const std::runtime_error& e) {
-        if (!m_said)
-            ShowInfo(QStringLiteral("无法保存已选名字和输入：%1").arg(QString::fromUtf8(e.what())));
-        m_said = true;
+        m_db->InOneTransaction([&] {
+            for (std::size_t i = 0; i < m_pages.size(); ++i)
+                if (!changed[i].empty())
+                    m_db->SetBoxes(m_pages[i].page->objectName().toStdString(), changed[i]);
+        });
+    } catch (const UserDbError& e) {
+        Failed(e);
         return false;
     }
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        for (auto& [name, value] : changed[i]) m_written[i][name] = std::move(value);
+    m_said = false;
+    return true;
+}
+
+void PageMemory::Failed(const std::exception& e) {
+    if (!m_said)
+        ShowInfo(QStringLiteral("%1。在此问题解决之前，改动不会保存。")
+                     .arg(QString::fromUtf8(e.what())));
+    m_said = true;
 }
 
 }  // namespace qinghe

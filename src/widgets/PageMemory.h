@@ -1,13 +1,16 @@
-// Keeps the pages between runs: each page's boxes (every named line edit, list box, tick and
-// choice), the kept lists and the chosen poems, in the store of generation/KeptStore. The
-// store is read once and restored into the pages; from then on it is written whole whenever
-// one of them changes, so that a crash or a power cut loses nothing that was shown. A damaged
-// store is set aside (renamed) with a message, never emptied.
+// Keeps the pages between runs in the user's database (generation/KeptStore): each page's
+// boxes (every named line edit, list box, tick and choice, and the chosen poems) and the kept
+// lists. What was kept is restored into the pages at start. A kept list's change is written at
+// once, as the names added and removed, so that two windows never undo each other's; boxes are
+// written after a short pause in typing, and at quit. Names another window or qinghe-cli keeps
+// appear within a second, through SQLite's cheap data_version check.
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <QTimer>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "generation/KeptStore.h"
@@ -21,28 +24,39 @@ namespace qinghe {
 class PageMemory : public QObject {
   public:
     struct Page {
-        QWidget* page;      // its objectName names it in the store
+        QWidget* page;      // its objectName names it in the database
         QListWidget* kept;  // its kept list (已选名字), or null
     };
+    // `oldStore` is the store of earlier versions, imported once into a new database.
     PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit* poems,
-               std::filesystem::path store);
+               const std::filesystem::path& database, const std::filesystem::path& oldStore);
+    ~PageMemory() override;
 
-    // Writes the store now (also done on every change); false when it cannot be written,
-    // which is said once until a write succeeds again.
+    // Writes the boxes changed since the last write now (also done after a pause in typing);
+    // false when they cannot be written, which is said once until a write succeeds again.
     bool Save();
 
+    // The kept lists as the database holds them now, when another window or qinghe-cli changed
+    // it since they were last read.
+    void Refresh();
+
   private:
-    void Restore(const KeptState& state);
+    void Restore();
     void Watch();
+    void KeptChanged(std::size_t page, const std::vector<std::string>& added,
+                     const std::vector<std::string>& removed);
+    void Failed(const std::exception& e);
     static std::vector<QWidget*> Boxes(QWidget* page);
 
     std::vector<Page> m_pages;
-    std::vector<std::vector<QWidget*>> m_boxes;  // each page's, found once
-    QPlainTextEdit* m_poems;
-    std::filesystem::path m_store;
+    std::vector<std::vector<QWidget*>> m_boxes;                 // each page's, found once
+    std::vector<std::map<std::string, std::string>> m_written;  // boxes as last stored
+    std::unique_ptr<UserDb> m_db;                               // null: nothing is kept
+    std::int64_t m_version = 0;                                 // the data_version last read
+    QTimer m_pause;                                             // boxes wait for a pause
+    QTimer m_poll;                                              // others' changes
     bool m_restoring = false;
-    bool m_neverWrite = false;  // a damaged store that could not be set aside
-    bool m_said = false;        // a failed write was reported; said again after a success
+    bool m_said = false;  // a failed write was reported; said again after a success
 };
 
 }  // namespace qinghe

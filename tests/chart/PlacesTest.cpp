@@ -145,11 +145,44 @@ TEST_F(PlacesTest, BareNamesOfSeveralPlaces) {
     EXPECT_EQ(Names(PlacesNamed("朝阳")),
               (V{"辽宁朝阳市", "北京北京市朝阳区", "吉林长春市朝阳区"}));
     EXPECT_EQ(Names(PlacesNamed("连江")), (V{"台湾连江县", "福建福州市连江县"}));
-    EXPECT_EQ(Names(PlacesNamed("吉林")), V{"吉林吉林市"});
+    EXPECT_EQ(Names(PlacesNamed("吉林市")), V{"吉林吉林市"});
+    EXPECT_GT(PlacesNamed("吉林").size(), 5u);  // the province, 吉林市 among its cities
     // 海南 is a province, and 乌海市海南区 too.
     const std::vector<std::string> hainan = Names(PlacesNamed("海南"));
     EXPECT_EQ(hainan.front(), "内蒙古乌海市海南区");
     EXPECT_NE(std::find(hainan.begin(), hainan.end(), "海南三亚市"), hainan.end());
+    // A fragment is no name: 北 of the 北区 of four cities, 沛 of 沛县.
+    EXPECT_TRUE(PlacesNamed("北").empty());
+    EXPECT_TRUE(PlacesNamed("沛").empty());
+    EXPECT_EQ(Names(PlacesNamed("沛县")), V{"江苏徐州市沛县"});
+    EXPECT_EQ(Names(PlacesNamed("台中北区")), V{"台湾台中市北区"});
+}
+
+// A province of several cities is never taken for one of its cities, nor for a district of
+// its name elsewhere: the refusal names a few of its cities and the other place.
+TEST_F(PlacesTest, AProvinceIsNoBirthplace) {
+    const auto refusal = [](const char* name) {
+        try {
+            BirthPlaceNamed(name);
+        } catch (const InputRefused& e) {
+            return std::string(e.what());
+        }
+        return std::string("taken as ") + BirthPlaceNamed(name).name;
+    };
+    EXPECT_EQ(refusal("海南"),
+              "“海南”是省名，请写明出生的市或县区，如儋州市、东方市、海口市；"
+              "如指内蒙古乌海市海南区，请写全名。");
+    EXPECT_EQ(refusal("河北"),
+              "“河北”是省名，请写明出生的市或县区，如保定市、沧州市、承德市；"
+              "如指天津天津市河北区，请写全名。");
+    EXPECT_EQ(refusal("吉林"), "“吉林”是省名，请写明出生的市或县区，如吉林市、白城市、白山市。");
+    EXPECT_NE(refusal("吉林省").find("是省名"), std::string::npos);
+    EXPECT_NE(refusal("广东").find("是省名"), std::string::npos);
+    EXPECT_EQ(refusal("北"), "找不到地名“北”，请写省、市或县区的名字。");
+    EXPECT_EQ(BirthPlaceNamed("吉林市").name, "吉林市");
+    EXPECT_EQ(BirthPlaceNamed("海南区").name, "乌海市海南区");
+    EXPECT_EQ(BirthPlaceNamed("北京").name, "北京市");
+    EXPECT_EQ(BirthPlaceNamed("香港").zone, "Asia/Hong_Kong");
 }
 
 TEST_F(PlacesTest, AnAmbiguousBirthplaceIsRefusedWithEveryPlace) {

@@ -58,5 +58,26 @@ TEST(TrueSolarTime, CorrectionTexts) {
     EXPECT_EQ(CorrectionText(seconds{3600 + 5}), "1时00分05秒");
 }
 
+// A longitude far from its zone's meridian is a zone left at its default; China's one zone
+// covers its whole breadth.
+TEST(TrueSolarTime, AFarLongitudeNeedsItsZone) {
+    EXPECT_EQ(BirthPlaceAt("75.99", "Asia/Shanghai").longitude, 75.99);  // 喀什
+    EXPECT_EQ(BirthPlaceAt("134.3", "Asia/Shanghai").longitude, 134.3);  // 抚远
+    EXPECT_EQ(BirthPlaceAt("-74", "America/New_York").zone, "America/New_York");
+    EXPECT_EQ(BirthPlaceAt("-0.13", "Europe/London").longitude, -0.13);
+    EXPECT_EQ(BirthPlaceAt("179.9", "Pacific/Auckland").longitude, 179.9);
+    EXPECT_EQ(BirthPlaceAt("-179.9", "Pacific/Auckland").longitude, -179.9);  // over the line
+    try {
+        BirthPlaceAt("-74", "Asia/Shanghai");
+        ADD_FAILURE() << "New York on Beijing's clocks";
+    } catch (const InputRefused& e) {
+        EXPECT_STREQ(e.what(),
+                     "经度-74°离时区Asia/Shanghai的标准经线（东经120°）有166°，超过30°："
+                     "请写明出生地时钟所用的时区。");
+    }
+    EXPECT_THROW(BirthPlaceAt("151.2", "Europe/London"), InputRefused);
+    EXPECT_THROW(BirthPlaceAt("60", "Asia/Shanghai"), InputRefused);
+}
+
 }  // namespace
 }  // namespace qinghe

@@ -1,7 +1,8 @@
-// The store of what a parent keeps: written whole and read back, its place by the XDG
-// conventions, damaged texts told apart from a missing file, set aside rather than lost, and
-// a folder that cannot be written refused with the reason.
+// What a parent keeps, as the window and the terminal open it: the store of earlier versions
+// moved once into a new database and renamed, never lost; damaged old stores and databases set
+// aside with a message; a newer database left alone, nothing kept.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -27,22 +28,62 @@ class KeptStoreTest : public ::testing::Test {
     std::filesystem::path m_dir;
 };
 
-TEST_F(KeptStoreTest, WrittenWholeAndReadBack) {
-    KeptState s;
-    s.pages["TabSheet1"].kept = {"张浩然(80分)", "欧阳明月(85分)"};
-    s.pages["TabSheet1"].boxes = {{"Xing", "张"}, {"CBwuxing", "1"}, {"quote", "a\"b\\c\n"}};
-    s.pages["TabSheet6"].kept = {"李思月(90分)"};
-    s.poems = "床前明月光，\n疑是地上霜。";
-    const std::filesystem::path file = m_dir / "qinghe" / "kept.json";
-    WriteKeptStore(file, s);
-    const KeptState back = ReadKeptStore(file);
-    EXPECT_EQ(back.pages.at("TabSheet1").kept, s.pages["TabSheet1"].kept);
-    EXPECT_EQ(back.pages.at("TabSheet1").boxes, s.pages["TabSheet1"].boxes);
-    EXPECT_EQ(back.pages.at("TabSheet6").kept, s.pages["TabSheet6"].kept);
-    EXPECT_EQ(back.poems, s.poems);
-    EXPECT_EQ(KeptNamesOfNamingPage(back), (std::vector<std::string>{"张浩然", "欧阳明月"}));
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
-    EXPECT_TRUE(ReadKeptStore(m_dir / "none.json").pages.empty());  // no store yet
+TEST_F(KeptStoreTest, TheOldStoreMovesOnceIntoANewDatabase) {
+    Write(R"json({"version": 1, "poems": "床前明月光，\n疑是地上霜。", "pages": {
+        "TabSheet1": {"kept": ["张浩然(80分)", "欧阳明月(85分)"],
+                      "boxes": {"Xing": "张", "CBwuxing": "1"}},
+        "TabSheet6": {"kept": ["李思月(90分)"], "boxes": {}}}})json");
+    const std::filesystem::path db = m_dir / "data" / "user.db";
+    {
+        UserData data = OpenUserData(db, m_dir / "kept.json");
+        ASSERT_NE(data.db, nullptr);
+        EXPECT_TRUE(data.notes.empty());
+        EXPECT_EQ(KeptNamesOfNamingPage(*data.db),
+                  (std::vector<std::string>{"张浩然", "欧阳明月"}));
+        EXPECT_EQ(data.db->Kept(kPoetryPage).at(0).entry, "李思月(90分)");
+        EXPECT_EQ(data.db->Boxes(kNamingPage).at("CBwuxing"), "1");
+        EXPECT_EQ(data.db->Boxes(kPoetryPage).at(std::string(kChosenPoemsBox)),
+                  "床前明月光，\n疑是地上霜。");
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "kept.json"));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "kept.json.migrated"));
+    // A store that comes back later is not read into the database a second time.
+    std::filesystem::copy_file(m_dir / "kept.json.migrated", m_dir / "kept.json");
+    UserData again = OpenUserData(db, m_dir / "kept.json");
+    EXPECT_EQ(again.db->Kept(kNamingPage).size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "kept.json"));
+}
+
+TEST_F(KeptStoreTest, DamageIsSetAsideAndSaid) {
+    Write("{\"version\": 1, \"pages\": [\"张三\"], \"poems\": \"\"}");  // pages of a wrong type
+    const std::filesystem::path db = m_dir / "user.db";
+    std::ofstream(db, std::ios::binary) << "not a database at all, but the user's own text";
+    const UserData data = OpenUserData(db, m_dir / "kept.json");
+    ASSERT_NE(data.db, nullptr);  // a new one, in place of what was set aside
+    ASSERT_EQ(data.notes.size(), 2u);
+    EXPECT_NE(data.notes[0].find("不是本程序的数据库"), std::string::npos) << data.notes[0];
+    EXPECT_NE(data.notes[0].find("user.db.damaged-"), std::string::npos) << data.notes[0];
+    EXPECT_NE(data.notes[1].find("kept.json.damaged-"), std::string::npos) << data.notes[1];
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(m_dir))
+        aside += e.path().filename().string().find(".damaged-") != std::string::npos;
+    EXPECT_EQ(aside, 2);
+
+    // A newer program's database stays as it is, and nothing is kept.
+    data.db->InOneTransaction([&] {});
+    const std::filesystem::path newer = m_dir / "newer.db";
+    { UserDb made(newer); }
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(newer.c_str(), &raw);
+        sqlite3_exec(raw, "PRAGMA user_version = 9", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    const UserData left = OpenUserData(newer, m_dir / "none.json");
+    EXPECT_EQ(left.db, nullptr);
+    ASSERT_EQ(left.notes.size(), 1u);
+    EXPECT_NE(left.notes[0].find("不会保存"), std::string::npos) << left.notes[0];
+    EXPECT_TRUE(std::filesystem::exists(newer));
 }
 
 TEST_F(KeptStoreTest, ItsPlaceFollowsXdg) {
@@ -86,13 +127,6 @@ TEST_F(KeptStoreTest, DamagedStoresAreToldAndSetAside) {
     EXPECT_EQ(std::filesystem::file_size(aside), std::string("\xFF\xFE binary").size());
     Write("x");
     EXPECT_NE(SetAsideDamagedStore(m_dir / "kept.json"), aside);  // never over the first
-}
-
-TEST_F(KeptStoreTest, AFolderThatCannotBeWrittenIsRefused) {
-    Write("");
-    // A file where the folder should be.
-    EXPECT_THROW(WriteKeptStore(m_dir / "kept.json" / "kept.json", KeptState{}),
-                 std::runtime_error);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What a parent keeps between runs, under the offscreen platform on the reference files the
 // build wrote: the kept lists of both pages, the chosen poems and the boxes come back after
-// the window is closed by each way the program closes, a damaged store is set aside and said,
-// and qinghe-cli score --kept reads the naming page's kept list.
+// the window is closed by each way the program closes; an old store comes in; a damaged
+// database is set aside and said; two windows and qinghe-cli keep each other's names.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,11 +13,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/TFrmIndex.h"
-#include "generation/KeptStore.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ShowInfo.h"
 
@@ -43,10 +43,10 @@ class KeptBetweenRunsTest : public QObject {
     void EverythingComesBack() {
         QFETCH(QString, how);
         QTemporaryDir dir;
-        const std::filesystem::path store = dir.filePath("qinghe/kept.json").toStdString();
+        const std::filesystem::path store = dir.filePath("qinghe/user.db").toStdString();
         {
             TFrmIndex w;
-            w.KeepBetweenRuns(store);
+            w.KeepBetweenRuns(store, {});
             w.show();
             w.findChild<QLineEdit*>("Xing")->setText(QStringLiteral("欧阳"));
             w.findChild<QComboBox*>("CBsex")->setCurrentIndex(1);
@@ -66,36 +66,38 @@ class KeptBetweenRunsTest : public QObject {
             else
                 QTest::mouseClick(w.findChild<QPushButton*>(how), Qt::LeftButton);
         }
-        TFrmIndex w;
-        w.KeepBetweenRuns(store);
-        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
-        QCOMPARE(w.findChild<QLineEdit*>("Xing")->text(), QStringLiteral("欧阳"));
-        QCOMPARE(w.findChild<QComboBox*>("CBsex")->currentText(), QStringLiteral("女"));
-        QCOMPARE(w.findChild<QComboBox*>("SYear")->currentText(), QStringLiteral("2025"));
-        QCOMPARE(w.findChild<QComboBox*>("CBPlace")->currentText(), QStringLiteral("乌鲁木齐"));
-        QVERIFY(w.findChild<QCheckBox*>("CBwuxing")->isChecked());
-        auto* kept = w.findChild<QListWidget*>("ListBox2");
-        QCOMPARE(kept->count(), 2);
-        QCOMPARE(kept->item(1)->text(), QStringLiteral("欧阳子衿(88分)"));
-        QCOMPARE(w.findChild<QListWidget*>("ListBox4")->item(0)->text(),
-                 QStringLiteral("欧阳思远(90分)"));
-        QCOMPARE(w.findChild<QPlainTextEdit*>("MemoYixuan")->toPlainText(),
-                 QStringLiteral("床前明月光"));
-        QCOMPARE(w.findChild<QLineEdit*>("Xing2")->text(), QStringLiteral("李"));
-        QCOMPARE(w.findChild<QComboBox*>("SYear2")->currentText(), QStringLiteral("1990"));
-        // Nothing is left beside the store but the store.
-        QCOMPARE(QDir(dir.filePath("qinghe")).entryList(QDir::Files), QStringList{"kept.json"});
+        {
+            TFrmIndex w;
+            w.KeepBetweenRuns(store, {});
+            QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
+            QCOMPARE(w.findChild<QLineEdit*>("Xing")->text(), QStringLiteral("欧阳"));
+            QCOMPARE(w.findChild<QComboBox*>("CBsex")->currentText(), QStringLiteral("女"));
+            QCOMPARE(w.findChild<QComboBox*>("SYear")->currentText(), QStringLiteral("2025"));
+            QCOMPARE(w.findChild<QComboBox*>("CBPlace")->currentText(), QStringLiteral("乌鲁木齐"));
+            QVERIFY(w.findChild<QCheckBox*>("CBwuxing")->isChecked());
+            auto* kept = w.findChild<QListWidget*>("ListBox2");
+            QCOMPARE(kept->count(), 2);
+            QCOMPARE(kept->item(1)->text(), QStringLiteral("欧阳子衿(88分)"));
+            QCOMPARE(w.findChild<QListWidget*>("ListBox4")->item(0)->text(),
+                     QStringLiteral("欧阳思远(90分)"));
+            QCOMPARE(w.findChild<QPlainTextEdit*>("MemoYixuan")->toPlainText(),
+                     QStringLiteral("床前明月光"));
+            QCOMPARE(w.findChild<QLineEdit*>("Xing2")->text(), QStringLiteral("李"));
+            QCOMPARE(w.findChild<QComboBox*>("SYear2")->currentText(), QStringLiteral("1990"));
+        }
+        // Nothing is left beside the database once the last window is gone.
+        QCOMPARE(QDir(dir.filePath("qinghe")).entryList(QDir::Files), QStringList{"user.db"});
     }
 
     // The boxes come back as the user set them, so the page does what it did then: the
     // surname's stroke combinations are built, list mode shows its grid.
     void ThePagesFollowWhatComesBack() {
         QTemporaryDir dir;
-        const std::filesystem::path store = dir.filePath("kept.json").toStdString();
+        const std::filesystem::path store = dir.filePath("user.db").toStdString();
         QStringList combos;
         {
             TFrmIndex w;
-            w.KeepBetweenRuns(store);
+            w.KeepBetweenRuns(store, {});
             w.show();
             auto* surname = w.findChild<QLineEdit*>("Xing");
             surname->setText(QStringLiteral("欧阳"));
@@ -107,7 +109,7 @@ class KeptBetweenRunsTest : public QObject {
             QVERIFY(combos.size() > 1);
         }
         TFrmIndex w;
-        w.KeepBetweenRuns(store);
+        w.KeepBetweenRuns(store, {});
         w.show();
         QVERIFY(w.findChild<QRadioButton*>("RzRadioButton7")->isChecked());
         QVERIFY(w.findChild<QWidget*>("RzStringGrid1")->isVisible());
@@ -117,57 +119,98 @@ class KeptBetweenRunsTest : public QObject {
         QCOMPARE(restored, combos);
     }
 
-    void ADamagedStoreIsSetAsideAndSaid() {
+    // The store of earlier versions comes into the window, and a database that is not ours is
+    // set aside with its name said, never emptied.
+    void AnOldStoreComesInAndDamageIsSetAside() {
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("kept.json"));
-        {
-            QFile damaged(file);
-            QVERIFY(damaged.open(QIODevice::WriteOnly));
-            damaged.write("{\"version\": 1, \"pages\": {\"TabSheet1\": ");  // cut short
+        const QString old = dir.filePath(QStringLiteral("kept.json"));
+        const QString database = dir.filePath(QStringLiteral("user.db"));
+        for (const auto& [file, text] :
+             {std::pair{old, QByteArray(R"json({"version": 1, "poems": "", "pages": {"TabSheet1":
+                  {"kept": ["张浩然(80分)"], "boxes": {"Xing": "张"}}}})json")},
+              std::pair{database, QByteArray("the user's own notes, not a database")}}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
         }
         TFrmIndex w;
-        w.KeepBetweenRuns(file.toStdString());
+        w.KeepBetweenRuns(database.toStdString(), old.toStdString());
         QCOMPARE(m_shown.size(), 1);
-        QVERIFY2(m_shown[0].contains(QStringLiteral("已损坏")), qPrintable(m_shown[0]));
+        QVERIFY2(m_shown[0].contains(QStringLiteral("不是本程序")), qPrintable(m_shown[0]));
         const QStringList aside =
-            QDir(dir.path()).entryList({QStringLiteral("kept.json.damaged-*")}, QDir::Files);
+            QDir(dir.path()).entryList({QStringLiteral("user.db.damaged-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
+        QVERIFY(m_shown[0].contains(aside[0]));
         QFile kept(dir.filePath(aside[0]));
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QVERIFY(kept.readAll().startsWith("{\"version\": 1"));  // never emptied
-        QCOMPARE(w.findChild<QListWidget*>("ListBox2")->count(), 0);
-        // The next change writes a sound store again.
-        w.findChild<QListWidget*>("ListBox2")->addItem(QStringLiteral("张浩然(80分)"));
-        QCOMPARE(qinghe::ReadKeptStore(file.toStdString()).pages.at("TabSheet1").kept,
-                 std::vector<std::string>{"张浩然(80分)"});
+        QCOMPARE(kept.readAll(), QByteArray("the user's own notes, not a database"));
+        auto* list = w.findChild<QListWidget*>("ListBox2");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("张浩然(80分)"));
+        QCOMPARE(w.findChild<QLineEdit*>("Xing")->text(), QStringLiteral("张"));
+        QVERIFY(QFile::exists(old + QStringLiteral(".migrated")));
     }
 
-    // qinghe-cli score --kept reads the naming page's kept list from the user's store.
+    // Two windows on one database: each keeps a name, each sees the other's within a second,
+    // and both survive both closing; a name kept from the terminal appears too.
+    void TwoWindowsAndTheTerminalKeepEachOthersNames() {
+        QTemporaryDir home;
+        const std::filesystem::path database = home.filePath("qinghe/user.db").toStdString();
+        auto* a = new TFrmIndex;
+        auto* b = new TFrmIndex;
+        a->KeepBetweenRuns(database, {});
+        b->KeepBetweenRuns(database, {});
+        a->findChild<QListWidget*>("ListBox2")->addItem(QStringLiteral("张砚然(90分)"));
+        b->findChild<QListWidget*>("ListBox2")->addItem(QStringLiteral("张凌畅(88分)"));
+        QVERIFY(RunCli(home, {"kept", "add", "张思远", "--score", "81"}).isEmpty());
+        for (TFrmIndex* w : {a, b})
+            QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QListWidget*>("ListBox2")->count(), 3, 5000);
+        // One window takes a name off; the other follows.
+        delete a->findChild<QListWidget*>("ListBox2")->takeItem(0);
+        QTRY_COMPARE_WITH_TIMEOUT(b->findChild<QListWidget*>("ListBox2")->count(), 2, 5000);
+        a->close();
+        b->close();
+        delete a;
+        delete b;
+        QCOMPARE(RunCli(home, {"kept", "list"}),
+                 QStringLiteral("naming\t张凌畅\t88\nnaming\t张思远\t81\n"));
+    }
+
+    // qinghe-cli score --kept reads the naming page's kept list from the user's database.
     void TheTerminalReadsTheKeptList() {
         QTemporaryDir home;
-        const QString store = home.filePath(QStringLiteral("qinghe/kept.json"));
         {
             TFrmIndex w;
-            w.KeepBetweenRuns(store.toStdString());
+            w.KeepBetweenRuns(home.filePath("qinghe/user.db").toStdString(), {});
             w.findChild<QListWidget*>("ListBox2")
                 ->addItems({QStringLiteral("张浩然(80分)"), QStringLiteral("张思远(81分)")});
         }
-        QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-        cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(QINGHE_BIN_DIR "qinghe-cli"),
-                  {"score", "--kept", "--date", "2024-02-10", "--time", "08:30", "--sex", "男"});
-        QVERIFY(cli.waitForFinished(60000));
-        QCOMPARE(cli.exitCode(), 0);
-        const QStringList lines =
-            QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = RunCli(home, {"score", "--kept", "--date", "2024-02-10", "--time",
+                                                "08:30", "--sex", "男"})
+                                      .split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[1].startsWith(QStringLiteral("张浩然\t")));
         QVERIFY(lines[2].startsWith(QStringLiteral("张思远\t")));
     }
 
   private:
+    // qinghe-cli's output with the user's data in `home`, the time each name was kept cut off.
+    static QString RunCli(const QTemporaryDir& home, const QStringList& args) {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(QINGHE_BIN_DIR "qinghe-cli"), args);
+        if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
+            return QStringLiteral("failed: ") + QString::fromUtf8(cli.readAllStandardError());
+        QString out = QString::fromUtf8(cli.readAllStandardOutput());
+        if (args.value(0) == QStringLiteral("kept"))
+            out.replace(QRegularExpression(QStringLiteral("\\t[0-9TZ:-]+\n")),
+                        QStringLiteral("\n"));
+        return out;
+    }
+
     QStringList m_shown;
 };
 

@@ -148,6 +148,23 @@ class PoetryPageTest : public QObject {
         QVERIFY(names->item(names->count() - 1)->toolTip().contains(QStringLiteral("「")));
     }
 
+    // The chosen text stops at its limit, whether poems are added, typed or pasted: what would
+    // pass it is refused with the reason, and what was chosen before stays.
+    void TheChosenTextHasALimit() {
+        TFrmIndex w;
+        Open(w);
+        const QString near(299'990, QChar(0x6708));
+        m_chosen->setPlainText(near);
+        Choose(w, QStringLiteral("李白"), QStringLiteral("静夜思"));
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown[0].contains(QStringLiteral("300000")), qPrintable(m_shown[0]));
+        QCOMPARE(m_chosen->toPlainText(), near);
+        m_chosen->selectAll();
+        m_chosen->insertPlainText(QString(300'001, QChar(0x660E)));  // a paste too large
+        QCOMPARE(m_shown.size(), 2);
+        QCOMPARE(m_chosen->toPlainText(), near);
+    }
+
     // The title list reads a typical title whole; its width is the user's to change, and
     // the next window keeps it.
     void TitlesReadWholeAndTheirWidthIsKept() {

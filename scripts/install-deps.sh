@@ -12,6 +12,7 @@ packages=(
   fonts-noto-cjk xvfb xauth imagemagick
   desktop-file-utils appstream poppler-utils
   python3-jieba
+  locales
 )
 
 missing=()

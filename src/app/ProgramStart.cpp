@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <clocale>
 
 #include "print/ProgramFonts.h"
 
 namespace qinghe {
 
 void SetUpApplication() {
+    // Qt takes the user's locale for the whole C library; numbers stay the C locale's, so that
+    // every report writes 东经87.6° (never 87,6) and reads back what it wrote.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("青禾生辰八字取名软件"));
     // The desktop entry's id ties the window to its menu entry and icon; the icon theme's
     // copy is used where installed, the built-in one otherwise (a build folder).

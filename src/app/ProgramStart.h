@@ -4,8 +4,8 @@
 
 namespace qinghe {
 
-// After the QApplication exists: the application title "青禾生辰八字取名软件" and the
-// window font for every window of the program.
+// After the QApplication exists: the application title "青禾生辰八字取名软件", the window
+// font for every window of the program, and numbers in the C locale whatever the user's.
 void SetUpApplication();
 
 }  // namespace qinghe

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 
@@ -25,6 +26,7 @@ void StartQt() {
     static char name[] = "qinghe-cli";
     static char* argv[] = {name, nullptr};
     static const auto app = std::make_unique<QGuiApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers stay with a point
 }
 
 }  // namespace

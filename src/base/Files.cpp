@@ -14,6 +14,12 @@
 
 namespace qinghe {
 
+namespace {
+
+constexpr const char* kNotRegular = "不是普通文件（设备、管道或套接字）";
+
+}  // namespace
+
 std::string SystemReason(int error) {
     switch (error) {
         case EACCES:
@@ -50,6 +56,12 @@ std::string SystemReason(int error) {
     }
 }
 
+std::string NotRegularReason(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return S_ISDIR(st.st_mode) ? "这是一个文件夹" : kNotRegular;
+}
+
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
     if (const passwd* account = ::getpwuid(::getuid());
@@ -81,8 +93,7 @@ std::string ReadInputFile(const std::string& path, const std::string& what, std:
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        refuse(S_ISDIR(st.st_mode) ? "这是一个文件夹，请选择文本文件"
-                                   : "不是普通文件（设备、管道或套接字）");
+        refuse(S_ISDIR(st.st_mode) ? "这是一个文件夹，请选择文本文件" : kNotRegular);
     }
     if (static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);

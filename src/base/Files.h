@@ -18,6 +18,11 @@ std::string SystemReason(int error);
 // be opened, is not a regular file, or holds more than `limit` bytes ("…超过 16 MB 的上限").
 std::string ReadInputFile(const std::string& path, const std::string& what, std::size_t limit);
 
+// Why `path` is no file to open as a database or a text: "这是一个文件夹" or "不是普通文件（设备、
+// 管道或套接字）" (a FIFO would block its opening for ever); empty for a regular file, through
+// links, or for nothing at all.
+std::string NotRegularReason(const std::string& path);
+
 // The user's home folder: HOME when it is an absolute path, else the account's own from the
 // password database. InputRefused when neither gives one: nothing is then written relative to
 // the folder the program was started in.

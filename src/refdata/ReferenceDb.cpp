@@ -17,6 +17,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "base/Files.h"
 #include "refdata/JetSql.h"
 
 namespace qinghe {
@@ -109,6 +110,9 @@ ThreadConnections& Connections() {
 Connection& ConnectionFor(const std::string& path) {
     auto& byPath = Connections().byPath;
     if (auto it = byPath.find(path); it != byPath.end()) return *it->second;
+    // A FIFO would block the opening for ever, a device never end.
+    if (const std::string why = NotRegularReason(path); !why.empty())
+        throw ReferenceDbError("cannot open reference file " + path + ": " + why);
     auto conn = std::make_unique<Connection>();
     // Read-only: the reference files are never written, and a missing file is an error
     // rather than a new empty database. They are also immutable while open (the builder

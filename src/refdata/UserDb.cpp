@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "base/Files.h"
 #include "base/Utf8.h"
@@ -169,7 +170,7 @@ UserDb::UserDb(const std::filesystem::path& file, const std::function<void(UserD
         ::close(fd);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) throw UserDbError(said + SystemReason(errno));
-    if (!S_ISREG(st.st_mode)) throw UserDbError(said + "它不是普通文件");
+    if (const std::string why = NotRegularReason(path); !why.empty()) throw UserDbError(said + why);
     if (::access(path.c_str(), R_OK) != 0) throw UserDbError(said + SystemReason(errno));
     if (::access(path.c_str(), W_OK) != 0)
         m_readOnlyReason = "文件只读（" + SystemReason(errno) + "）";
@@ -215,16 +216,15 @@ void UserDb::Exec(const char* sql) const {
 
 void UserDb::Identify(const std::function<void(UserDb&)>& seed) {
     // Read only until the file is known to be ours: another program's database is not even
-    // switched to WAL.
-    const auto read = [this](const char* sql) {
-        Statement s(m_db, sql);
-        if (s.Step() != SQLITE_ROW) Fail("无法读取已选名字数据库");
-        return s.Int(0);
-    };
+    // switched to WAL. One statement, so that what it reads is one state of the file, not a
+    // creation by another process half seen.
     const auto check = [&] {
-        const std::int64_t id = read("PRAGMA application_id");
-        const std::int64_t version = read("PRAGMA user_version");
-        const std::int64_t objects = read("SELECT count(*) FROM sqlite_schema");
+        Statement s(m_db,
+                    "SELECT (SELECT application_id FROM pragma_application_id),"
+                    " (SELECT user_version FROM pragma_user_version),"
+                    " (SELECT count(*) FROM sqlite_schema)");
+        if (s.Step() != SQLITE_ROW) Fail("无法读取已选名字数据库");
+        const std::int64_t id = s.Int(0), version = s.Int(1), objects = s.Int(2);
         const std::string file = m_file.string();
         if (id != kApplicationId && (id != 0 || objects != 0))
             throw ForeignUserDb(file + " 不是本程序的已选名字数据库");
@@ -242,7 +242,15 @@ void UserDb::Identify(const std::function<void(UserDb&)>& seed) {
         if (check() < kSchemaVersion) throw UserDbError(m_file.string() + "：" + m_readOnlyReason);
         return;
     }
-    Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    // Switching a new file to WAL takes it whole for a moment; SQLite answers busy at once
+    // rather than wait when another process opens it at the same time, so it is asked again.
+    for (int tries = 0;; ++tries) {
+        const int rc = sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) break;
+        if ((rc & 0xff) != SQLITE_BUSY || tries == 500) Fail("无法读写已选名字数据库");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Exec("PRAGMA synchronous = NORMAL");
     // Whoever creates or migrates first does it; another process that waited sees it done.
     InOneTransaction([&] {
         const std::int64_t version = check();

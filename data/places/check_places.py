@@ -58,6 +58,9 @@ for n, r in enumerate(rows, 2):
     # A county's ending and 市 after it: 花蓮縣市, 澄迈县市.
     if re.search("(县|地区|自治州|盟|林区)市$", city):
         faults.append(f"line {n}: city {city} with two endings")
+    # 辉县市 is a city's real name (the city of 辉县); no other county ends so.
+    if re.search("(县|地区|自治州|盟|林区)市$", county) and county != "辉县市":
+        faults.append(f"line {n}: county {county} with two endings")
     seen.add((province, city, county))
     if not county:
         cities.add(city)

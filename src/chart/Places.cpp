@@ -125,17 +125,14 @@ std::vector<Place> PlacesNamed(std::string_view nameText) {
                 return c.province == p.province && c.city == p.city;
             }))
             counties.push_back(p);
-    // A city's name means the city (西安, not 牡丹江市西安区), unless the city is a county
-    // itself (花莲县, 澄迈县) or a district of a province that is one city bears the name too:
-    // people of 北京 or 香港 name their district (朝阳, 九龙) as others name their city.
+    // A city's name means the city only where no county or district elsewhere bears it: 西安
+    // is 西安市 and 牡丹江市西安区, and a chart between them differs by 20° of longitude. Of cities
+    // alike, one that is no county itself is meant (嘉义 is 嘉义市, not 嘉义县).
     std::vector<Place> found;
     for (const Place& c : cities)
         if (!c.city.ends_with("县")) found.push_back(c);
-    if (found.empty() || std::any_of(counties.begin(), counties.end(),
-                                     [&](const Place& p) { return citiesOf[p.province] == 1; })) {
-        found = cities;
-        found.insert(found.end(), counties.begin(), counties.end());
-    }
+    if (found.empty()) found = cities;
+    found.insert(found.end(), counties.begin(), counties.end());
     // A province is all its cities, even where one of them bears its name (吉林 is 吉林市 and
     // 长春市 …); a municipality is its own city (北京 is 北京市).
     const std::string province = ProvinceStem(name);

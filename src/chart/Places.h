@@ -30,18 +30,18 @@ std::vector<Place> FindPlaces(std::string_view search);
 // The places a name given for a birthplace may mean, best first. A name matches a place by
 // the place's full name or its name without the ending of its kind (市, 区, 县, 乡, 镇, 自治州
 // ...), alone or after its city or province (天山区, 天山, 乌鲁木齐市天山区), traditional
-// characters read as simplified. A county in a city of the same name is left to the city
-// (乌鲁木齐 is the city's seat, not 乌鲁木齐县). The name of a city means that city (西安 is
-// 西安市, not 牡丹江市西安区), unless the city is a county itself (花莲县) or a district of
-// 北京, 天津, 上海, 重庆, 香港 or 澳门 bears the name too; then it means every place of that
-// name (朝阳: 辽宁朝阳市, 北京朝阳区 and 长春市朝阳区; 九龙: 九龙县 of 甘孜 and 九龙 of 香港).
-// A province or municipality means its cities, unless the name is also one of its places. One
-// place means the name is clear; none, that it is unknown; several, that it must be written
-// out.
+// characters read as simplified; a name of one character left (北 of 北区) matches nothing. A
+// county in a city of the same name is left to the city (乌鲁木齐 is the city's seat, not
+// 乌鲁木齐县). A bare name means every place that bears it: 西安 is 西安市 and the 西安区 of two
+// other cities, 朝阳 is 朝阳市 and two 朝阳区; of a city and a county of one name, the city is
+// meant (嘉义 is 嘉义市). A province of several cities means all of them (吉林, 海南), a
+// municipality its city (北京). One place means the name is clear; none, that it is unknown;
+// several, that it must be written out.
 std::vector<Place> PlacesNamed(std::string_view name);
 
-// The birthplace a name means. Throws InputRefused when it means none ("找不到地名“火星”……")
-// or several, naming them all ("地名“朝阳区”不止一处，请写明是哪一处：北京北京市朝阳区、……").
+// The birthplace a name means. Throws InputRefused when it means none ("找不到地名“火星”……"),
+// a province ("“海南”是省名，请写明出生的市或县区，如……；如指内蒙古乌海市海南区，请写全名。")
+// or several places, naming them all ("地名“朝阳区”不止一处，请写明是哪一处：北京北京市朝阳区、……").
 BirthPlace BirthPlaceNamed(std::string_view name);
 
 }  // namespace qinghe

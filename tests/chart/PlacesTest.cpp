@@ -133,15 +133,19 @@ TEST_F(PlacesTest, TaiwanHongKongAndMacauByTheirNames) {
     EXPECT_EQ(Names(PlacesNamed("台湾花蓮縣市花蓮市")), V{"台湾花莲县花莲市"});
 }
 
-// A bare name of places in several cities is all of them: a city's name means the city
-// (西安), unless the city is itself a county or a district of a one-city province shares it.
+// A bare name of places in several cities is all of them, a city's too where a county or
+// district elsewhere bears it (西安, 中山); its full name (西安市) is the city alone.
 TEST_F(PlacesTest, BareNamesOfSeveralPlaces) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Names(PlacesNamed("九龙")),
               (V{"四川甘孜藏族自治州九龙县", "香港香港特别行政区九龙"}));
     EXPECT_EQ(Names(PlacesNamed("九龍")), Names(PlacesNamed("九龙")));
     EXPECT_EQ(Names(PlacesNamed("九龙县")), V{"四川甘孜藏族自治州九龙县"});
-    EXPECT_EQ(Names(PlacesNamed("西安")), V{"陕西西安市"});
+    EXPECT_EQ(Names(PlacesNamed("西安")),
+              (V{"陕西西安市", "黑龙江牡丹江市西安区", "吉林辽源市西安区"}));
+    EXPECT_EQ(Names(PlacesNamed("西安市")), V{"陕西西安市"});
+    EXPECT_EQ(Names(PlacesNamed("泰安")), (V{"山东泰安市", "台湾苗栗县泰安乡"}));
+    EXPECT_EQ(Names(PlacesNamed("泰安市")), V{"山东泰安市"});
     EXPECT_EQ(Names(PlacesNamed("朝阳")),
               (V{"辽宁朝阳市", "北京北京市朝阳区", "吉林长春市朝阳区"}));
     EXPECT_EQ(Names(PlacesNamed("连江")), (V{"台湾连江县", "福建福州市连江县"}));

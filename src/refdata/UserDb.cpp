@@ -303,15 +303,6 @@ std::vector<std::string> UserDb::KeptEntries(std::string_view page) const {
     return entries;
 }
 
-std::vector<std::string> UserDb::KeptPages() const {
-    Statement s(m_db, "SELECT DISTINCT page FROM kept ORDER BY page");
-    std::vector<std::string> pages;
-    int rc;
-    while ((rc = s.Step()) == SQLITE_ROW) pages.push_back(s.Text(0));
-    if (rc != SQLITE_DONE) Fail("无法读取已选名字数据库");
-    return pages;
-}
-
 int UserDb::ChangeKept(std::string_view page, const std::vector<std::string>& added,
                        const std::vector<std::string>& removed, std::chrono::sys_seconds when,
                        std::string_view source) {

@@ -80,8 +80,6 @@ class UserDb {
     std::vector<KeptName> Kept(std::string_view page) const;
     // Only their entries, as a list shows them: quicker for a list of many.
     std::vector<std::string> KeptEntries(std::string_view page) const;
-    // The pages that hold kept names, in name order.
-    std::vector<std::string> KeptPages() const;
     // Adds and removes list entries of a page in one transaction. An entry already kept is
     // not added twice; `when` stamps the added ones. Returns how many rows changed.
     int ChangeKept(std::string_view page, const std::vector<std::string>& added,

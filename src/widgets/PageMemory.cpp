@@ -233,6 +233,8 @@ bool PageMemory::Save() {
                 was == m_written[i].end() || was->second != value)
                 changed[i].emplace(name, std::move(value));
         }
+    if (std::all_of(changed.begin(), changed.end(), [](const auto& c) { return c.empty(); }))
+        return true;
     try {
         m_db->InOneTransaction([&] {
             for (std::size_t i = 0; i < m_pages.size(); ++i)

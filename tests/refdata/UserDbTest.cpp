@@ -79,7 +79,8 @@ TEST_F(UserDbTest, KeptNamesAreAddedOnceAndRemovedInTheOrderKept) {
     ASSERT_EQ(poetry.size(), 1u);
     EXPECT_EQ(poetry[0].score, std::nullopt);
     EXPECT_EQ(poetry[0].source, "明月松间照");
-    EXPECT_EQ(db.KeptPages(), (std::vector<std::string>{"TabSheet1", "TabSheet6"}));
+    EXPECT_EQ(db.KeptEntries("TabSheet1"),
+              (std::vector<std::string>{"张浩然(80分)", "李思(71分)"}));
 
     db.SetBoxes("TabSheet1", {{"Xing", "张"}, {"quote", "it's \"x\"\n"}});
     db.SetBoxes("TabSheet1", {{"Xing", "欧阳"}});

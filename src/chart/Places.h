@@ -41,7 +41,8 @@ std::vector<Place> PlacesNamed(std::string_view name);
 
 // The birthplace a name means. Throws InputRefused when it means none ("找不到地名“火星”……"),
 // a province ("“海南”是省名，请写明出生的市或县区，如……；如指内蒙古乌海市海南区，请写全名。")
-// or several places, naming them all ("地名“朝阳区”不止一处，请写明是哪一处：北京北京市朝阳区、……").
+// or several places, naming them all
+// ("地名“朝阳区”不止一处，请写明是哪一处：北京北京市朝阳区、……").
 BirthPlace BirthPlaceNamed(std::string_view name);
 
 }  // namespace qinghe

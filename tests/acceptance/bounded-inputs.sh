@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# bounded-inputs.sh CLI: every file qinghe-cli reads, given as a FIFO, a device, or a file of
-# 1 GB (sparse), is refused within 5 s under a 1 GB memory limit, with its reason; the cross join
-# of a reference table streams within 400 MB of address space and stops at its limit.
+# bounded-inputs.sh CLI [unlimited]: every file qinghe-cli reads, given as a FIFO, a device, or
+# a file of 1 GB (sparse), is refused within 5 s under a 1 GB memory limit, with its reason; the
+# cross join of a reference table streams within 400 MB of address space and stops at its limit.
+# A sanitized build, which reserves terabytes of address space for its shadow, runs without the
+# limits (unlimited).
 set -uo pipefail
 cli=$(realpath "$1")
+limit() { if [ "${2:-}" = unlimited ]; then echo unlimited; else echo "$1"; fi; }
+big_limit=$(limit 1048576 "${2:-}")
+join_limit=$(limit 409600 "${2:-}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -17,7 +22,7 @@ check() {
   local pattern=$1
   shift
   local out rc
-  out=$( (ulimit -v 1048576; XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
+  out=$( (ulimit -v "$big_limit"; XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
     timeout 5 "$cli" "$@") 2>&1)
   rc=$?
   runs=$((runs + 1))
@@ -44,7 +49,7 @@ for f in fifo big; do
   [ -e "$work/$f" ] || { echo "FAIL: the old store $f is gone" >&2; failed=$((failed + 1)); }
 done
 # The cross join: rows as SQLite steps them, never all of them held.
-out=$( (ulimit -v 409600; timeout 60 "$cli" query Tgcode.dll \
+out=$( (ulimit -v "$join_limit"; timeout 60 "$cli" query Tgcode.dll \
   'select 1 from JQ a, JQ b, JQ c, JQ d' 2>&1 >/dev/null))
 rc=$?
 runs=$((runs + 1))

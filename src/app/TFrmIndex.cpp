@@ -66,6 +66,12 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
         m_pages->addWidget(page);
     }
     setCentralWidget(m_pages);
+    // One birth for every page: typed on one, shown on the others.
+    m_birth = new qinghe::CurrentBirth(this);
+    m_naming->ShareBirth(*m_birth);
+    m_poetry->ShareBirth(*m_birth);
+    m_nameAnalysis->ShareBirth(*m_birth);
+    m_chart->ShareBirth(*m_birth);
     // Never seen: the staging area of every copy to the clipboard.
     m_memoSave = qinghe::NewMemo(this, "MemoSave", false);
     m_memoSave->hide();
@@ -84,6 +90,7 @@ TFrmIndex::~TFrmIndex() {
     // Before the pages go: their boxes and lists change as they are taken down, and the store
     // already holds what they showed.
     delete m_memory;
+    delete m_birth;  // before the pages, whose boxes it watches
 }
 
 void TFrmIndex::SetProcessEndHook(std::function<void()> hook) {
@@ -99,7 +106,7 @@ void TFrmIndex::KeepBetweenRuns(const std::filesystem::path& database,
          {m_poetry, findChild<QListWidget*>(QStringLiteral("ListBox4"))},
          {m_nameAnalysis, nullptr},
          {m_chart, nullptr}},
-        findChild<QPlainTextEdit*>(QStringLiteral("MemoYixuan")), database, oldStore);
+        findChild<QPlainTextEdit*>(QStringLiteral("MemoYixuan")), m_birth, database, oldStore);
 }
 
 void TFrmIndex::BuildMenu() {

@@ -14,8 +14,9 @@
 #include "widgets/PageHost.h"
 
 namespace qinghe {
+class CurrentBirth;
 class PageMemory;
-}
+}  // namespace qinghe
 
 class AboutPage;
 class ChartPage;
@@ -109,6 +110,7 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     QPointer<TFormHuangdao> m_huangdao;
     QPointer<TFRM_Date> m_calendar;
     bool m_quitting = false;
-    qinghe::PageMemory* m_memory = nullptr;  // with KeepBetweenRuns
+    qinghe::PageMemory* m_memory = nullptr;   // with KeepBetweenRuns
+    qinghe::CurrentBirth* m_birth = nullptr;  // what every page's birth boxes show
     bool m_shown = false;
 };

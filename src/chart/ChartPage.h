@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "chart/BirthChart.h"
+#include "widgets/CurrentBirth.h"
 #include "widgets/ReportWindows.h"
 
 class QCheckBox;
@@ -21,6 +22,10 @@ class ChartPage : public QWidget {
     Q_OBJECT
   public:
     explicit ChartPage(qinghe::PageHost& host);
+    // Its surname and birth boxes show the one birth of the window.
+    void ShareBirth(qinghe::CurrentBirth& birth) {
+        birth.Attach(this, m_controls.surname, m_controls.birth.get());
+    }
     ~ChartPage() override;
 
     qinghe::BirthBoxes& Birth() { return *m_controls.birth; }

@@ -17,6 +17,7 @@
 #include "generation/ListGeneration.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
+#include "widgets/CurrentBirth.h"
 
 class QComboBox;
 class QLabel;
@@ -46,6 +47,8 @@ class NamingPage : public QWidget {
   public:
     explicit NamingPage(qinghe::PageHost& host);
     ~NamingPage() override;
+    // Its surname and birth boxes show the one birth of the window.
+    void ShareBirth(qinghe::CurrentBirth& birth) { birth.Attach(this, m_surname, m_birth.get()); }
 
     qinghe::BirthBoxes& Birth() { return *m_birth; }
 

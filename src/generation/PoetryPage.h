@@ -11,6 +11,7 @@
 
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
+#include "widgets/CurrentBirth.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -27,6 +28,8 @@ class PoetryPage : public QWidget {
   public:
     explicit PoetryPage(qinghe::PageHost& host);
     ~PoetryPage() override;
+    // Its surname and birth boxes show the one birth of the window.
+    void ShareBirth(qinghe::CurrentBirth& birth) { birth.Attach(this, m_surname, m_birth.get()); }
 
     qinghe::BirthBoxes& Birth() { return *m_birth; }
 

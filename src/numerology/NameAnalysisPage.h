@@ -7,6 +7,7 @@
 
 class QLabel;
 
+#include "widgets/CurrentBirth.h"
 #include "widgets/ReportWindows.h"
 
 namespace qinghe {
@@ -17,6 +18,10 @@ class NameAnalysisPage : public QWidget {
     Q_OBJECT
   public:
     explicit NameAnalysisPage(qinghe::PageHost& host);
+    // Its surname and birth boxes show the one birth of the window.
+    void ShareBirth(qinghe::CurrentBirth& birth) {
+        birth.Attach(this, m_controls.surname, m_controls.birth.get());
+    }
     ~NameAnalysisPage() override;
 
     qinghe::BirthBoxes& Birth() { return *m_controls.birth; }

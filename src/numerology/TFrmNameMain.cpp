@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <tuple>
 
 #include "base/Utf8.h"
 #include "chart/BirthChart.h"
@@ -115,6 +116,14 @@ void TFrmNameMain::Prefill(const QString& surname, const QString& given, const Q
     m_given->setText(given);
 }
 
+void TFrmNameMain::TakeBirth(const QString& surname, const QString& given,
+                             const qinghe::BirthInput& birth) {
+    m_surname->setText(surname);
+    m_birth->SetInput(birth);
+    m_favouredByHand = {birth.yong, birth.xi};
+    m_given->setText(given);
+}
+
 void TFrmNameMain::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_shown) return;
@@ -134,9 +143,10 @@ void TFrmNameMain::RzButton1Click() {
     std::vector<std::string> lines;
     QString error;
     qinghe::ReportDocument paper;
+    qinghe::BirthInput input = m_birth->Input();
+    std::tie(input.yong, input.xi) = m_favouredByHand;
     const auto write = [&](std::vector<std::string>& out) {
-        const qinghe::BirthMoment birth =
-            qinghe::ReadNameReportInput(surname, given, m_birth->Input());
+        const qinghe::BirthMoment birth = qinghe::ReadNameReportInput(surname, given, input);
         paper.title =
             QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname, given, birth));
         paper.figure = qinghe::ChartFigureOfBirth(birth);
@@ -189,10 +199,10 @@ void OpenNameAnalysis(QWidget* parent, const QString& surname, const QString& se
 void OpenNameAnalysis(QWidget* parent, const QString& surnameText, const QString& fullName,
                       const BirthBoxes& b) {
     const QString surname = surnameText.trimmed();
-    const QString given = fullName.mid(surname.size(), 10).trimmed();
-    OpenNameAnalysis(parent, surname, b.sex->currentText().trimmed(), b.year->currentText(), given,
-                     b.calendar->currentIndex(), b.minute->currentText(), b.hour->currentText(),
-                     b.day->currentText(), b.month->currentText());
+    auto* w = new TFrmNameMain(parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->TakeBirth(surname, fullName.mid(surname.size(), 10).trimmed(), b.Input());
+    w->exec();
 }
 
 bool WriteNameReportLines(const std::function<void(std::vector<std::string>&)>& write,

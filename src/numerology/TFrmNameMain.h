@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/ReportDocument.h"
@@ -33,6 +34,10 @@ class TFrmNameMain : public QDialog {
     void Prefill(const QString& surname, const QString& given, const QString& sex,
                  const QString& year, const QString& month, const QString& day, const QString& hour,
                  const QString& minute, int calendarIndex);
+
+    // Takes a page's whole birth, with its place, 子-hour rule, leap month and the 用神 and 喜神
+    // set by hand there, and the name of a result list's entry.
+    void TakeBirth(const QString& surname, const QString& given, const qinghe::BirthInput& birth);
 
     // The window's own save dialog, made at the first save.
     QFileDialog* SaveDialog1();
@@ -60,6 +65,8 @@ class TFrmNameMain : public QDialog {
     qinghe::ReportDocument m_paper;                 // the last report as it goes on paper
     QPointer<QFileDialog> m_saveDialog;
     QString m_lastFullName;  // surname + given name of the last analysis
+    // 用神 and 喜神 set by hand on the page the window was opened from; it has no boxes of them.
+    std::pair<std::string, std::string> m_favouredByHand;
     bool m_shown = false;
 };
 
@@ -72,7 +79,7 @@ void OpenNameAnalysis(QWidget* parent, const QString& surname, const QString& se
                       const QString& minute, const QString& hour, const QString& day,
                       const QString& month);
 // The same for a result entry: `fullName` is surname and given name together, the surname
-// is the page's surname text and the birth comes from the page's boxes.
+// is the page's surname text and the whole birth comes from the page's boxes.
 void OpenNameAnalysis(QWidget* parent, const QString& surnameText, const QString& fullName,
                       const BirthBoxes& boxes);
 

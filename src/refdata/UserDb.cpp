@@ -38,6 +38,16 @@ const char* const kMigrations[] = {
     " box TEXT NOT NULL,"
     " value TEXT NOT NULL,"
     " PRIMARY KEY(page, box)) WITHOUT ROWID;",
+    // 2: saved births (宝宝档案), each a set of fields under a name.
+    "CREATE TABLE births("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL UNIQUE,"
+    " saved_at TEXT NOT NULL);"
+    "CREATE TABLE birth_fields("
+    " birth INTEGER NOT NULL,"
+    " field TEXT NOT NULL,"
+    " value TEXT NOT NULL,"
+    " PRIMARY KEY(birth, field)) WITHOUT ROWID;",
 };
 static_assert(std::size(kMigrations) == UserDb::kSchemaVersion);
 
@@ -109,6 +119,7 @@ class Statement {
         return sqlite3_column_int(m_stmt, column);
     }
     std::int64_t Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    bool IsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
 
   private:
     sqlite3_stmt* m_stmt = nullptr;
@@ -350,6 +361,79 @@ void UserDb::SetBoxes(std::string_view page, const std::map<std::string, std::st
             set.Reset();
         }
     });
+}
+
+std::vector<std::string> UserDb::BirthNames() const {
+    Statement s(m_db, "SELECT name FROM births WHERE name <> '' ORDER BY id");
+    std::vector<std::string> names;
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW) names.push_back(s.Text(0));
+    if (rc != SQLITE_DONE) Fail("无法读取已选名字数据库");
+    return names;
+}
+
+std::optional<std::map<std::string, std::string>> UserDb::Birth(std::string_view name) const {
+    Statement s(m_db,
+                "SELECT f.field, f.value FROM births b LEFT JOIN birth_fields f ON f.birth = b.id "
+                "WHERE b.name = ?");
+    s.Bind(1, name);
+    std::optional<std::map<std::string, std::string>> fields;
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW) {
+        if (!fields) fields.emplace();
+        if (!s.IsNull(0)) (*fields)[s.Text(0)] = s.Text(1);
+    }
+    if (rc != SQLITE_DONE) Fail("无法读取已选名字数据库");
+    return fields;
+}
+
+void UserDb::SetBirth(std::string_view name, const std::map<std::string, std::string>& fields,
+                      std::chrono::sys_seconds when) {
+    InOneTransaction([&] {
+        Statement birth(m_db,
+                        "INSERT INTO births(name, saved_at) VALUES(?, ?) "
+                        "ON CONFLICT(name) DO UPDATE SET saved_at = excluded.saved_at "
+                        "RETURNING id");
+        birth.Bind(1, name).Bind(2, UtcText(when));
+        if (birth.Step() != SQLITE_ROW) Fail("无法保存到");
+        const std::int64_t id = birth.Int(0);
+        birth.Step();
+        Statement clear(m_db, "DELETE FROM birth_fields WHERE birth = ?");
+        clear.Bind(1, id);
+        if (clear.Step() != SQLITE_DONE) Fail("无法保存到");
+        Statement set(m_db, "INSERT INTO birth_fields(birth, field, value) VALUES(?, ?, ?)");
+        for (const auto& [field, value] : fields) {
+            set.Bind(1, id).Bind(2, field).Bind(3, value);
+            if (set.Step() != SQLITE_DONE) Fail("无法保存到");
+            set.Reset();
+        }
+    });
+}
+
+bool UserDb::RenameBirth(std::string_view from, std::string_view to) {
+    bool renamed = false;
+    InOneTransaction([&] {
+        Statement s(m_db, "UPDATE OR IGNORE births SET name = ? WHERE name = ?");
+        s.Bind(1, to).Bind(2, from);
+        if (s.Step() != SQLITE_DONE) Fail("无法保存到");
+        renamed = sqlite3_changes(m_db) > 0;
+    });
+    return renamed;
+}
+
+bool UserDb::DeleteBirth(std::string_view name) {
+    bool deleted = false;
+    InOneTransaction([&] {
+        Statement fields(m_db,
+                         "DELETE FROM birth_fields WHERE birth = "
+                         "(SELECT id FROM births WHERE name = ?)");
+        fields.Bind(1, name);
+        Statement birth(m_db, "DELETE FROM births WHERE name = ?");
+        birth.Bind(1, name);
+        if (fields.Step() != SQLITE_DONE || birth.Step() != SQLITE_DONE) Fail("无法保存到");
+        deleted = sqlite3_changes(m_db) > 0;
+    });
+    return deleted;
 }
 
 std::int64_t UserDb::DataVersion() const {

@@ -1,5 +1,6 @@
 // The user's own database: the names kept on each page (已选名字) with their score, source and
-// the moment they were kept, and the pages' boxes, in one SQLite file of the user's data folder
+// the moment they were kept, the pages' boxes and the saved births (宝宝档案), in one SQLite file
+// of the user's data folder
 // ($XDG_DATA_HOME/qinghe/user.db). WAL mode, so that several windows and qinghe-cli share it;
 // every change is one small transaction; the schema carries a version and is migrated forward.
 // A file that does not open as ours is never emptied or written: the caller sets it aside.
@@ -58,7 +59,7 @@ std::filesystem::path UserDbPath();
 class UserDb {
   public:
     // The schema this version reads and writes.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // Opens `file`, creating it (mode 0600) and its folder when missing; a symbolic link is
     // followed and kept. `seed` runs inside the transaction that creates the schema, once in
@@ -90,6 +91,19 @@ class UserDb {
     std::map<std::string, std::string> Boxes(std::string_view page) const;
     // Sets the given boxes of a page in one transaction.
     void SetBoxes(std::string_view page, const std::map<std::string, std::string>& boxes);
+
+    // Saved births, each a set of fields under its name; the name "" is the windows' current
+    // birth, never among BirthNames (in the order first saved).
+    std::vector<std::string> BirthNames() const;
+    // The fields of a birth, none when no birth has that name.
+    std::optional<std::map<std::string, std::string>> Birth(std::string_view name) const;
+    // Saves a birth whole, in place of one of that name.
+    void SetBirth(std::string_view name, const std::map<std::string, std::string>& fields,
+                  std::chrono::sys_seconds when);
+    // False when there is no birth `from`, or one named `to` already.
+    bool RenameBirth(std::string_view from, std::string_view to);
+    // False when there is no such birth.
+    bool DeleteBirth(std::string_view name);
 
     // Changes when another connection (another window, qinghe-cli) commits: a cheap check
     // of whether the lists must be read again.

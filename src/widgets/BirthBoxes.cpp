@@ -16,6 +16,7 @@
 #include "chart/Places.h"
 #include "chart/TrueSolarTime.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/Controls.h"
 #include "widgets/ProgramSettings.h"
 #include "widgets/Today.h"
 
@@ -223,6 +224,28 @@ void BirthBoxes::AddFavouredTo(QBoxLayout* row, const QString& yongName, const Q
         row->addWidget(label);
         row->addWidget(*box);
     }
+}
+
+void BirthBoxes::SetInput(const BirthInput& in) const {
+    const bool byLongitude = in.place.empty() && !in.longitude.empty();
+    const std::pair<QWidget*, std::string> values[] = {
+        {sex, in.sex == Sex::Female ? "女" : "男"},
+        {calendar, in.calendarKind == 1 ? "农历" : "公历"},
+        {year, in.year},
+        {month, in.month},
+        {day, in.day},
+        {leap, in.leapMonth ? "1" : "0"},  // after the year and month that offer it
+        {hour, in.hourText},
+        {minute, in.minute},
+        {dayStart, in.dayStart == DayStart::Hour23 ? "1" : "0"},
+        {place, byLongitude ? kPlaceByLongitude : in.place},
+        {longitude, in.longitude},
+        {zone, in.zone.empty() ? "Asia/Shanghai" : in.zone}};
+    for (const auto& [box, value] : values) SetBoxAsTheUserWould(box, value);
+}
+
+std::vector<QWidget*> BirthBoxes::BirthWidgets() const {
+    return {sex, calendar, year, month, leap, day, hour, minute, dayStart, place, longitude, zone};
 }
 
 BirthInput BirthBoxes::Input() const {

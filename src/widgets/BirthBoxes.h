@@ -1,10 +1,11 @@
 // One page's set of birth boxes: sex, calendar, year, month, day, hour and minute, with
-// the item lists, initial values and row counts every page shares. Each page owns its
-// own set; nothing copies values between pages.
+// the item lists, initial values and row counts every page shares. Each page owns its own
+// set; CurrentBirth keeps them showing one birth.
 #pragma once
 
 #include <QComboBox>
 #include <QString>
+#include <vector>
 
 #include "chart/BirthMoment.h"
 
@@ -39,6 +40,11 @@ class BirthBoxes {
 
     // What the boxes hold now.
     BirthInput Input() const;
+    // Sets the boxes to a birth as the user would (the page reacts as to the user), all but
+    // 用神 and 喜神, which stay the page's own.
+    void SetInput(const BirthInput& in) const;
+    // The boxes that make up a birth, for watching their changes.
+    std::vector<QWidget*> BirthWidgets() const;
 
     QComboBox* sex;
     QComboBox* calendar;

@@ -2,14 +2,19 @@
 // they stay wide enough at any scale.
 #include "widgets/Controls.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -136,6 +141,37 @@ ListTabControls NewListTabs(QWidget* parent, const char* name, const ListTab (&t
     }
     c.tabs->setFixedWidth(c.tabs->fontMetrics().horizontalAdvance(QString(15, QChar(0x4E2D))));
     return c;
+}
+
+std::string BoxValue(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+    if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText().toStdString();
+    if (auto* tick = qobject_cast<QAbstractButton*>(w)) return tick->isChecked() ? "1" : "0";
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText().toStdString();
+    return {};
+}
+
+void SetBoxAsTheUserWould(QWidget* w, const std::string& value) {
+    const QString text = QString::fromStdString(value);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() == text) return;
+        edit->setText(text);
+        QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit, &left);
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+        if (box->currentText() == text) return;
+        const int at = box->findText(text);
+        if (at >= 0) box->setCurrentIndex(at);
+        if (box->isEditable()) box->setEditText(text);
+        if (at >= 0) emit box->activated(at);
+    } else if (auto* tick = qobject_cast<QAbstractButton*>(w)) {
+        // Of a group of options only the chosen one is clicked: the others follow.
+        if (tick->isChecked() != (value == "1") &&
+            (!qobject_cast<QRadioButton*>(w) || value == "1"))
+            tick->click();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+    }
 }
 
 }  // namespace qinghe

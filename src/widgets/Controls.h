@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 
 class QBoxLayout;
 class QCheckBox;
@@ -29,6 +30,14 @@ QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption, bool
 QListWidget* NewResultList(QWidget* parent, const char* name);
 QPlainTextEdit* NewMemo(QWidget* parent, const char* name, bool readOnly);
 QHBoxLayout* NewRow(QBoxLayout* parent);
+
+// A box's value as text: a line edit's or a choice's text, "1" or "0" of a tick or an option,
+// a memo's text.
+std::string BoxValue(QWidget* box);
+// Sets a box as the user would, so that the page does what it does for the user: a line edit
+// is left (its exit handlers run), a choice is picked (activated), a tick or an option is
+// clicked, a memo's text replaced. Only what differs from the box's value is set.
+void SetBoxAsTheUserWould(QWidget* box, const std::string& value);
 
 // Runs `handler` whenever `control` loses the focus (the controls' Exit events).
 void OnExit(QWidget* control, std::function<void()> handler);

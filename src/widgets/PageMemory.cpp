@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "widgets/Controls.h"
 #include "widgets/ShowInfo.h"
 
 namespace qinghe {
@@ -28,40 +29,6 @@ bool IsKeptBox(const QWidget* w) {
     const QString name = w->objectName();
     return !name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) &&
            name != QStringLiteral("CBName");
-}
-
-std::string ValueOf(QWidget* w) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
-    if (auto* box = qobject_cast<QComboBox*>(w)) return box->currentText().toStdString();
-    if (auto* tick = qobject_cast<QAbstractButton*>(w)) return tick->isChecked() ? "1" : "0";
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText().toStdString();
-    return {};
-}
-
-// Sets a box as the user would, so that the page does what it does for the user: a line
-// edit is left (its exit handlers run), a choice is picked (activated), a tick or an option
-// is clicked. Only what differs from the box's value is set.
-void SetValue(QWidget* w, const std::string& value) {
-    const QString text = QString::fromStdString(value);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() == text) return;
-        edit->setText(text);
-        QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(edit, &left);
-    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
-        if (box->currentText() == text) return;
-        const int at = box->findText(text);
-        if (at >= 0) box->setCurrentIndex(at);
-        if (box->isEditable()) box->setEditText(text);
-        if (at >= 0) emit box->activated(at);
-    } else if (auto* tick = qobject_cast<QAbstractButton*>(w)) {
-        // Of a group of options only the chosen one is clicked: the others follow.
-        if (tick->isChecked() != (value == "1") &&
-            (!qobject_cast<QRadioButton*>(w) || value == "1"))
-            tick->click();
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-        if (memo->toPlainText() != text) memo->setPlainText(text);
-    }
 }
 
 // The list holding `entries`, put in at once (a list of many names is no slower to show).
@@ -85,8 +52,9 @@ std::vector<std::string> EntriesOf(const QListWidget* list, int first, int last)
 }  // namespace
 
 PageMemory::PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit* poems,
-                       const std::filesystem::path& database, const std::filesystem::path& oldStore)
-    : QObject(parent), m_pages(std::move(pages)) {
+                       CurrentBirth* birth, const std::filesystem::path& database,
+                       const std::filesystem::path& oldStore)
+    : QObject(parent), m_pages(std::move(pages)), m_birth(birth) {
     for (const Page& p : m_pages) {
         m_boxes.push_back(Boxes(p.page));
         if (poems != nullptr && p.page->isAncestorOf(poems)) m_boxes.back().push_back(poems);
@@ -111,6 +79,7 @@ PageMemory::PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit*
 
 PageMemory::~PageMemory() {
     Save();  // the last pause in typing may not have ended
+    if (m_birth != nullptr) m_birth->OnChange({});
 }
 
 std::vector<QWidget*> PageMemory::Boxes(QWidget* page) {
@@ -135,10 +104,15 @@ void PageMemory::Restore() {
         for (QWidget* w : m_boxes[i])
             if (const auto v = m_written[i].find(w->objectName().toStdString());
                 v != m_written[i].end())
-                SetValue(w, v->second);
-        if (p.kept != nullptr) {
-            Show(p.kept, m_db->KeptEntries(page));
-        }
+                SetBoxAsTheUserWould(w, v->second);
+        if (p.kept != nullptr) Show(p.kept, m_db->KeptEntries(page));
+    }
+    if (m_birth != nullptr) {
+        m_birthWritten = ReadCurrentBirth(*m_db);
+        if (m_birthWritten)
+            m_birth->Set(*m_birthWritten);
+        else if (!m_pages.empty())
+            m_birth->TakeFrom(m_pages.front().page);  // kept before births were one
     }
     m_restoring = false;
 }
@@ -177,6 +151,10 @@ void PageMemory::Watch() {
                     [this, i, list] { KeptChanged(i, {}, EntriesOf(list, 0, list->count() - 1)); });
         }
     }
+    if (m_birth != nullptr)
+        m_birth->OnChange([this](const Birth&) {
+            if (!m_restoring) m_pause.start();
+        });
     m_poll.setInterval(kPollMs);
     connect(&m_poll, &QTimer::timeout, this, &PageMemory::Refresh);
     m_poll.start();
@@ -228,15 +206,21 @@ bool PageMemory::Save() {
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         for (QWidget* w : m_boxes[i]) {
             const std::string name = w->objectName().toStdString();
-            std::string value = ValueOf(w);
+            std::string value = BoxValue(w);
             if (const auto was = m_written[i].find(name);
                 was == m_written[i].end() || was->second != value)
                 changed[i].emplace(name, std::move(value));
         }
-    if (std::all_of(changed.begin(), changed.end(), [](const auto& c) { return c.empty(); }))
+    const bool birthChanged = m_birth != nullptr && m_birthWritten != m_birth->Get();
+    if (!birthChanged &&
+        std::all_of(changed.begin(), changed.end(), [](const auto& c) { return c.empty(); }))
         return true;
     try {
         m_db->InOneTransaction([&] {
+            if (birthChanged)
+                WriteCurrentBirth(
+                    *m_db, m_birth->Get(),
+                    std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
             for (std::size_t i = 0; i < m_pages.size(); ++i)
                 if (!changed[i].empty())
                     m_db->SetBoxes(m_pages[i].page->objectName().toStdString(), changed[i]);
@@ -247,6 +231,7 @@ bool PageMemory::Save() {
     }
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         for (auto& [name, value] : changed[i]) m_written[i][name] = std::move(value);
+    if (birthChanged) m_birthWritten = m_birth->Get();
     m_said = false;
     return true;
 }

@@ -1,19 +1,21 @@
 // Keeps the pages between runs in the user's database (generation/KeptStore): each page's
-// boxes (every named line edit, list box, tick and choice, and the chosen poems) and the kept
-// lists. What was kept is restored into the pages at start. A kept list's change is written at
-// once, as the names added and removed, so that two windows never undo each other's; boxes are
-// written after a short pause in typing, and at quit. Names another window or qinghe-cli keeps
-// appear within a second, through SQLite's cheap data_version check.
+// boxes (every named line edit, list box, tick and choice, and the chosen poems), the kept
+// lists and the pages' one birth. What was kept is restored into the pages at start. A kept list's
+// change is written at once, as the names added and removed, so that two windows never undo each
+// other's; boxes are written after a short pause in typing, and at quit. Names another window or
+// qinghe-cli keeps appear within a second, through SQLite's cheap data_version check.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "generation/KeptStore.h"
+#include "widgets/CurrentBirth.h"
 
 class QListWidget;
 class QPlainTextEdit;
@@ -27,8 +29,10 @@ class PageMemory : public QObject {
         QWidget* page;      // its objectName names it in the database
         QListWidget* kept;  // its kept list (已选名字), or null
     };
-    // `oldStore` is the store of earlier versions, imported once into a new database.
-    PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit* poems,
+    // `oldStore` is the store of earlier versions, imported once into a new database. `birth`
+    // is the pages' one birth: the one kept comes back into it (else the first page's boxes
+    // are it), and its changes are kept with the boxes.
+    PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit* poems, CurrentBirth* birth,
                const std::filesystem::path& database, const std::filesystem::path& oldStore);
     ~PageMemory() override;
 
@@ -51,10 +55,12 @@ class PageMemory : public QObject {
     std::vector<Page> m_pages;
     std::vector<std::vector<QWidget*>> m_boxes;                 // each page's, found once
     std::vector<std::map<std::string, std::string>> m_written;  // boxes as last stored
-    std::unique_ptr<UserDb> m_db;                               // null: nothing is kept
-    std::int64_t m_version = 0;                                 // the data_version last read
-    QTimer m_pause;                                             // boxes wait for a pause
-    QTimer m_poll;                                              // others' changes
+    CurrentBirth* m_birth;
+    std::optional<Birth> m_birthWritten;  // the current birth as last stored
+    std::unique_ptr<UserDb> m_db;         // null: nothing is kept
+    std::int64_t m_version = 0;           // the data_version last read
+    QTimer m_pause;                       // boxes wait for a pause
+    QTimer m_poll;                        // others' changes
     bool m_restoring = false;
     bool m_said = false;  // a failed write was reported; said again after a success
 };

@@ -1,0 +1,80 @@
+#include "widgets/CurrentBirth.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+#include "widgets/BirthBoxes.h"
+#include "widgets/Controls.h"
+
+namespace qinghe {
+
+void CurrentBirth::Attach(QWidget* page, QLineEdit* surname, const BirthBoxes* boxes) {
+    m_holders.push_back({page, surname, boxes, 0});
+    page->installEventFilter(this);
+    const auto changed = [this, page] {
+        if (m_applying) return;
+        for (Holder& h : m_holders)
+            if (h.page == page) Take(h);
+    };
+    connect(surname, &QLineEdit::textChanged, this, changed);
+    for (QWidget* w : boxes->BirthWidgets()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            connect(edit, &QLineEdit::textChanged, this, changed);
+        else if (auto* box = qobject_cast<QComboBox*>(w))
+            connect(box, &QComboBox::currentTextChanged, this, changed);
+        else if (auto* tick = qobject_cast<QAbstractButton*>(w))
+            connect(tick, &QAbstractButton::toggled, this, changed);
+    }
+    connect(page, &QObject::destroyed, this, [this, page] {
+        std::erase_if(m_holders, [page](const Holder& h) { return h.page == page || !h.page; });
+    });
+    if (page->isVisible()) Apply(m_holders.back());
+}
+
+void CurrentBirth::Set(const Birth& birth) {
+    if (birth == m_birth) return;
+    m_birth = birth;
+    ++m_version;
+    for (Holder& h : m_holders)
+        if (h.page && h.page->isVisible()) Apply(h);
+    if (m_changed) m_changed(m_birth);
+}
+
+void CurrentBirth::TakeFrom(const QWidget* page) {
+    for (Holder& h : m_holders)
+        if (h.page == page) Take(h);
+}
+
+bool CurrentBirth::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        for (Holder& h : m_holders)
+            if (h.page == watched && h.shows != m_version) Apply(h);
+    return QObject::eventFilter(watched, event);
+}
+
+void CurrentBirth::Take(Holder& h) {
+    Birth now{h.surname->text().toStdString(), h.boxes->Input()};
+    now.input.yong.clear();
+    now.input.xi.clear();
+    if (now == m_birth) {
+        h.shows = m_version;
+        return;
+    }
+    m_birth = std::move(now);
+    h.shows = ++m_version;
+    if (m_changed) m_changed(m_birth);
+}
+
+void CurrentBirth::Apply(Holder& h) {
+    m_applying = true;
+    h.boxes->SetInput(m_birth.input);
+    SetBoxAsTheUserWould(h.surname, m_birth.surname);
+    m_applying = false;
+    h.shows = m_version;
+    // A box may not take what was set (a date the page corrects): the page's boxes are the birth.
+    Take(h);
+}
+
+}  // namespace qinghe

@@ -1,0 +1,126 @@
+// Saved births (宝宝档案) in the user's database: saved, listed in the order saved, read back
+// whole, renamed and deleted with the refusals a user meets; the current birth of the windows
+// kept apart from them; and a database of the first schema, with its kept names, moved to the
+// schema that holds births without losing a name.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "base/Errors.h"
+#include "chart/SavedBirths.h"
+
+namespace qinghe {
+namespace {
+
+const std::chrono::sys_seconds kNow{std::chrono::seconds(1'765'700'000)};
+
+class SavedBirthsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("qinghe-births-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    static Birth Hangzhou() {
+        Birth b;
+        b.surname = "林";
+        b.input.sex = Sex::Female;
+        b.input.year = "2025";
+        b.input.month = "3";
+        b.input.day = "8";
+        b.input.hourText = "巳 9";
+        b.input.minute = "30";
+        b.input.place = "浙江杭州市";
+        b.input.dayStart = DayStart::Hour23;
+        return b;
+    }
+    static std::string Refusal(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const InputRefused& e) {
+            return e.what();
+        }
+        return "no refusal";
+    }
+    std::filesystem::path m_dir;
+};
+
+TEST_F(SavedBirthsTest, SavedReadRenamedAndDeleted) {
+    UserDb db(m_dir / "user.db");
+    Birth lunar = Hangzhou();
+    lunar.surname = "欧阳";
+    lunar.input.sex = Sex::Male;
+    lunar.input.calendarKind = 1;
+    lunar.input.year = "2023";
+    lunar.input.month = "2";
+    lunar.input.leapMonth = true;
+    lunar.input.place.clear();
+    lunar.input.longitude = "-0.13";
+    lunar.input.zone = "Europe/London";
+    SaveBirth(db, " 大宝 ", Hangzhou(), kNow);
+    SaveBirth(db, "二宝", lunar, kNow);
+    WriteCurrentBirth(db, lunar, kNow);
+    EXPECT_EQ(SavedBirthNames(db), (std::vector<std::string>{"大宝", "二宝"}));
+    EXPECT_EQ(SavedBirth(db, "大宝"), Hangzhou());
+    EXPECT_EQ(SavedBirth(db, "二宝"), lunar);
+    EXPECT_EQ(ReadCurrentBirth(db), lunar);
+    // Saved again under its name: in its place, not twice.
+    Birth later = Hangzhou();
+    later.input.minute = "35";
+    SaveBirth(db, "大宝", later, kNow);
+    EXPECT_EQ(SavedBirth(db, "大宝").input.minute, "35");
+    EXPECT_EQ(SavedBirthNames(db).size(), 2u);
+
+    EXPECT_EQ(Refusal([&] { RenameSavedBirth(db, "大宝", "二宝"); }),
+              "已有名为“二宝”的宝宝档案，请换一个名字。");
+    EXPECT_EQ(Refusal([&] { RenameSavedBirth(db, "三宝", "四宝"); }), "没有名为“三宝”的宝宝档案。");
+    RenameSavedBirth(db, "大宝", "姐姐");
+    EXPECT_EQ(SavedBirthNames(db), (std::vector<std::string>{"姐姐", "二宝"}));
+    DeleteSavedBirth(db, "二宝");
+    EXPECT_EQ(Refusal([&] { DeleteSavedBirth(db, "二宝"); }), "没有名为“二宝”的宝宝档案。");
+    EXPECT_EQ(Refusal([&] { SavedBirth(db, "二宝"); }),
+              "没有名为“二宝”的宝宝档案，已保存的有：姐姐。");
+    EXPECT_EQ(ReadCurrentBirth(db), lunar);  // the windows' birth is none of them
+    EXPECT_EQ(Refusal([&] { DeleteSavedBirth(db, ""); }), "没有名为“”的宝宝档案。");
+}
+
+TEST_F(SavedBirthsTest, NamesAreChecked) {
+    EXPECT_EQ(CheckedBirthName("  爸爸 "), "爸爸");
+    EXPECT_EQ(Refusal([] { CheckedBirthName(" "); }), "宝宝档案的名字不能为空。");
+    EXPECT_EQ(Refusal([] { CheckedBirthName("一二三四五六七八九十一二三"); }),
+              "宝宝档案的名字最多12个字，“一二三四五六七八九十一二三”太长。");
+    EXPECT_EQ(Refusal([] { CheckedBirthName("大\n宝"); }), "宝宝档案的名字里有不能显示的字符。");
+    EXPECT_EQ(Refusal([] { CheckedBirthName("大\xff宝"); }), "宝宝档案的名字里有不能显示的字符。");
+    // Fields missing or unknown read as the boxes' defaults.
+    EXPECT_EQ(BirthOfFields({{"sex", "?"}, {"calendar", "x"}, {"leap", "1"}}), Birth{});
+}
+
+// A database of the first schema, kept names in it, takes the births' tables at its next
+// opening; nothing it held is lost.
+TEST_F(SavedBirthsTest, TheFirstSchemaIsMigrated) {
+    const std::filesystem::path file = m_dir / "user.db";
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE kept(id INTEGER PRIMARY KEY, page TEXT NOT NULL, entry "
+                           "TEXT NOT NULL, name TEXT NOT NULL, score INTEGER, source TEXT NOT NULL "
+                           "DEFAULT '', kept_at TEXT NOT NULL, UNIQUE(page, entry));"
+                           "CREATE TABLE boxes(page TEXT NOT NULL, box TEXT NOT NULL, value TEXT "
+                           "NOT NULL, PRIMARY KEY(page, box)) WITHOUT ROWID;"
+                           "INSERT INTO kept(page, entry, name, score, kept_at) VALUES('TabSheet1',"
+                           " '林书仪(90分)', '林书仪', 90, '2026-01-01T00:00:00Z');"
+                           "PRAGMA application_id = 1363693127; PRAGMA user_version = 1;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    UserDb db(file);
+    EXPECT_EQ(db.KeptEntries("TabSheet1"), std::vector<std::string>{"林书仪(90分)"});
+    SaveBirth(db, "大宝", Hangzhou(), kNow);
+    EXPECT_EQ(SavedBirth(db, "大宝"), Hangzhou());
+}
+
+}  // namespace
+}  // namespace qinghe

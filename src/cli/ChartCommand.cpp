@@ -106,20 +106,22 @@ Runner DeclareChart(CLI::App& app) {
     // Four pillars typed as books print them, instead of a birth.
     CLI::Option* date = app.get_option("--date");
     CLI::Option* time = app.get_option("--time");
-    date->required(false);
-    time->required(false);
+    v->birth.momentRequired = false;  // --date or --pillars, said below
     date->needs(time);
     time->needs(date);
     auto* pillars = app.add_option("--pillars", v->pillars,
                                    "four pillars instead of a birth: \"壬辰 壬寅 甲寅 庚午\"")
                         ->excludes(date)
                         ->excludes(app.get_option("--pdf"))
+                        ->excludes(app.get_option("--baby"))
                         ->excludes(app.get_option("--yong"))
                         ->excludes(app.get_option("--xi"));
     app.add_flag("--dates", v->dates,
                  "with --pillars: the births of 1900-2100 that have them, one double hour a line")
         ->needs(pillars);
     return [v] {
+        v->birth.Resolve();
+        if (v->surname.empty() && v->birth.babyBirth) v->surname = v->birth.babyBirth->surname;
         if (v->pillars) {
             const std::array<GanZhi, 4> p = PillarsOfText(*v->pillars);
             const Sex sex = *SexOfText(v->birth.sex);
@@ -134,7 +136,8 @@ Runner DeclareChart(CLI::App& app) {
             }
             return 0;
         }
-        if (v->birth.date.empty()) throw Usage{"--date or --pillars is required"};
+        if (v->birth.date.empty() && !v->birth.babyBirth)
+            throw Usage{"--date or --pillars is required"};
         const BirthMoment moment = ReadBirthMoment(v->birth.Input());
         if (v->birth.json) {
             std::fputs(ChartJson(BirthChartFromTables(moment), moment).c_str(), stdout);

@@ -153,7 +153,10 @@ int CurrentYear() {
 void BirthOptions::Declare(CLI::App& app) {
     DeclareMoment(app, true);
     // Anything but 男 once counted as 女 in the chart: the luck ran the wrong way.
-    app.add_option("--sex", sex, "the child's sex")->required()->check(OneOf({"男", "女"}));
+    sexRequired = true;
+    app.add_option("--sex", sex, "the child's sex")
+        ->check(OneOf({"男", "女"}))
+        ->excludes(app.get_option("--baby"));
     app.add_option("--now", now, "the year ages are counted to (default: this year)")
         ->check(WholeNumber(kFirstNowYear, kLastNowYear));
     auto* jsonOption =
@@ -228,6 +231,20 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
             ->check(OneOf({"木", "火", "土", "金", "水"}));
     auto* xiOption = app.add_option("--xi", xi, "喜神 set by hand: 木 火 土 金 水")
                          ->check(OneOf({"木", "火", "土", "金", "水"}));
+    auto* babyOption =
+        app.add_option("--baby", baby, "a saved birth (宝宝档案) instead of the birth's options")
+            ->check(CLI::Validator(
+                [](std::string& text) -> std::string {
+                    return Trim(text).empty() ? "must name a saved birth, not " + Quoted(text) : "";
+                },
+                "NAME"));
+    for (CLI::Option* o :
+         {dateOption, timeOption, lunarOption, placeOption, longitudeOption, dayStartOption})
+        babyOption->excludes(o);
+    // Required unless --baby names a saved birth: Resolve says so.
+    momentRequired = required;
+    dateOption->required(false);
+    timeOption->required(false);
     if (!required) {
         // Optional as a whole: the date and time go together, and the rest needs them.
         dateOption->needs(timeOption);
@@ -239,7 +256,24 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
     return dateOption;
 }
 
+void BirthOptions::Resolve() {
+    if (!Trim(baby).empty()) {
+        babyBirth = SavedBirth(*OpenUserDataForTerminal(), baby);
+        sex = babyBirth->input.sex == Sex::Female ? "女" : "男";
+        return;
+    }
+    if (sexRequired && sex.empty()) throw Usage{"--sex is required"};
+    if (momentRequired && date.empty()) throw Usage{"--date is required"};
+    if (momentRequired && time.empty()) throw Usage{"--time is required"};
+}
+
 BirthInput BirthOptions::Input() const {
+    if (babyBirth) {
+        BirthInput input = babyBirth->input;
+        input.yong = yong;
+        input.xi = xi;
+        return input;
+    }
     BirthInput input = BirthInputOf(date, time, sex, lunar);
     input.leapMonth = leap;
     input.yong = yong;

@@ -15,6 +15,7 @@
 
 #include "chart/BirthMoment.h"
 #include "chart/ChartFigure.h"
+#include "chart/SavedBirths.h"
 
 namespace qinghe {
 class UserDb;
@@ -71,15 +72,28 @@ int CurrentYear();
 struct BirthOptions {
     std::string date, time, sex, dayStarts = "0", place, longitude, zone = "Asia/Shanghai", pdf;
     std::string yong, xi;  // 用神 and 喜神 set by hand
+    std::string baby;      // a saved birth (宝宝档案) in place of the options of the birth
     bool lunar = false, leap = false, json = false;
     std::optional<int> now;
+    std::optional<Birth> babyBirth;  // the saved birth --baby names, once Resolve read it
 
+    // The options and --sex (required unless --baby), --now, --json and --pdf.
     void Declare(CLI::App& app);
-    // Only --date, --time, --lunar, --leap, the birthplace and --day-starts, required or (with
-    // `required` false) all optional, the date and time together; returns --date.
+    // Only --date, --time, --lunar, --leap, the birthplace, --day-starts and --baby, the date
+    // and time required unless --baby names a saved birth (with `required`) or all optional,
+    // the date and time together; returns --date.
     CLI::Option* DeclareMoment(CLI::App& app, bool required);
-    // The boxes a page would hold for these options, with the 子-hour rule and the birthplace.
+    // Run first by the command: reads the saved birth of --baby (InputRefused naming the saved
+    // ones when there is none), or else throws Usage for a required option missing ("--sex is
+    // required", "--date is required").
+    void Resolve();
+    // The boxes a page would hold for these options, with the 子-hour rule and the birthplace,
+    // or the saved birth's.
     BirthInput Input() const;
+
+    // What Resolve requires: set by Declare and DeclareMoment, cleared by a command that
+    // checks them itself.
+    bool momentRequired = false, sexRequired = false;
     // --now, otherwise the current year.
     int Year() const { return now.value_or(CurrentYear()); }
 };

@@ -15,11 +15,12 @@ namespace {
 constexpr std::string_view kChartSynopsis =
     "chart --date D --time HH:MM --sex 男/女 [--lunar [--leap]] [--json | --pdf FILE] [--now YEAR] "
     "[--day-starts 0/23] [--place P | --longitude DEG [--tz ZONE]] [--surname S] [--given G] | "
+    "chart --baby NAME [--json | --pdf FILE] [--now YEAR] [--surname S] [--given G] | "
     "chart --pillars \"年 月 日 时\" --sex 男/女 [--json | --dates]";
 constexpr std::string_view kNameSynopsis =
     "name SURNAME GIVEN --date D --time HH:MM --sex 男/女 [--lunar] [--window] "
     "[--json | --pdf FILE] [--now YEAR] [--day-starts 0/23] [--place P | --longitude DEG "
-    "[--tz ZONE]]";
+    "[--tz ZONE]] | name SURNAME GIVEN --baby NAME [--window] [--json | --pdf FILE] [--now YEAR]";
 
 std::string Help() {
     std::string text = "usage: qinghe-cli COMMAND [ARGS]\n\ncommands:\n";
@@ -82,7 +83,7 @@ const std::vector<Command>& Commands() {
          "[--combo TEXT] [--fixed CHAR --position 第二字/第三字] [--min-score N] "
          "[--elements TEXT | --date D --time HH:MM [--lunar] [--day-starts 0/23] "
          "[--place P | --longitude DEG [--tz ZONE]]] [--limit N] [--page N --seed N] "
-         "[--poem-file F] [--no-filter] [--order appeal/score]",
+         "[--baby NAME] [--poem-file F] [--no-filter] [--order appeal/score]",
          "generated names, one per line, in the order the window shows them; list and idiom "
          "modes: the rows of one page of the grid, tab-separated",
          true, DeclareGenerate},
@@ -112,7 +113,8 @@ const std::vector<Command>& Commands() {
          true, DeclareMeaning},
         {"score",
          "score FILE|--kept --date D --time HH:MM --sex 男/女 [--lunar] [--day-starts 0/23] "
-         "[--place P | --longitude DEG [--tz ZONE]] [--csv]",
+         "[--place P | --longitude DEG [--tz ZONE]] [--csv] | score FILE|--kept --baby NAME "
+         "[--csv]",
          "the names of a file side by side: reading, strokes, grids, talents, score, elements "
          "against the birth chart, meaning and source",
          true, DeclareScore},
@@ -121,6 +123,11 @@ const std::vector<Command>& Commands() {
          "kept remove NAME… [--page P]",
          "the kept names (已选名字) of the naming and poetry pages, shared with the window", false,
          DeclareKept},
+        {"baby",
+         "baby list | baby save NAME --date D --time HH:MM --sex 男/女 [options] "
+         "[--surname S] | baby rename NAME NEW | baby remove NAME",
+         "the saved births (宝宝档案) the windows switch between, and --baby NAME reads", true,
+         DeclareBaby},
     };
     return commands;
 }

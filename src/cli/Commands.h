@@ -25,5 +25,6 @@ Runner DeclareName(CLI::App& app);
 Runner DeclareMeaning(CLI::App& app);
 Runner DeclareScore(CLI::App& app);
 Runner DeclareKept(CLI::App& app);
+Runner DeclareBaby(CLI::App& app);
 
 }  // namespace qinghe::cli

@@ -183,9 +183,11 @@ Runner DeclareGenerate(CLI::App& app) {
     app.add_option("--min-score", v->minScore, "the lowest score of a combination (default 70)")
         ->check(WholeNumber(0, 100));
     CLI::Option* dateOption = v->birth.DeclareMoment(app, false);
+    app.get_option("--sex")->excludes(app.get_option("--baby"));
     app.add_option("--elements", v->elements, "the favoured five elements, such as 木火")
         ->check(FiveElements())
-        ->excludes(dateOption);
+        ->excludes(dateOption)
+        ->excludes(app.get_option("--baby"));
     app.add_option("--limit", v->limit, "at most this many names (default: all)")
         ->check(WholeNumber(0, INT_MAX));
     app.add_option("--page", v->page, "list and idiom modes: the page of the grid (default 1)")
@@ -221,7 +223,11 @@ Runner DeclareGenerate(CLI::App& app) {
             throw CLI::ValidationError("--mode poetry", "needs --poem-file F");
     });
     return [v] {
-        if (!v->birth.date.empty()) {
+        if (!v->birth.baby.empty()) {
+            v->birth.Resolve();
+            v->sex = v->birth.sex;
+        }
+        if (!v->birth.date.empty() || v->birth.babyBirth) {
             // As the pages' 五行喜用: the elements the chart of the birth favours.
             v->birth.sex = v->sex;
             v->elements = FavouredElementsOfBirth(v->birth.Input());

@@ -58,6 +58,7 @@ Runner DeclareName(CLI::App& app) {
     v->birth.Declare(app);
     app.add_flag("--window", v->window, "the analysis window's report instead of the page's");
     return [v] {
+        v->birth.Resolve();
         const BirthMoment moment = ReadNameReportInput(v->surname, v->given, v->birth.Input());
         if (v->birth.json) {
             std::fputs(NameJson(v->surname, v->given).c_str(), stdout);
@@ -135,11 +136,13 @@ Runner DeclareScore(CLI::App& app) {
             throw CLI::ValidationError("FILE", "is required, or --kept");
     });
     v->birth.DeclareMoment(app, true);
+    v->birth.sexRequired = true;
     app.add_option("--sex", v->birth.sex, "the child's sex")
-        ->required()
+        ->excludes(app.get_option("--baby"))
         ->check(OneOf({"男", "女"}));
     app.add_flag("--csv", v->csv, "CSV for a spreadsheet instead of tab-separated lines");
     return [v] {
+        v->birth.Resolve();
         std::string text;
         if (v->kept) {
             for (const std::string& name : KeptNamesOfNamingPage(*OpenUserDataForTerminal()))

@@ -1,10 +1,12 @@
-// qinghe-cli kept list|add|remove: the kept names (已选名字) of the naming and poetry pages, in
-// the user's database that the window uses, so that the terminal, the tests and the window
-// agree. Each change is one transaction; several processes and windows may change it at once.
+// qinghe-cli kept list|add|remove and baby list|save|rename|remove: the kept names (已选名字) of
+// the naming and poetry pages and the saved births (宝宝档案), in the user's database that the
+// window uses, so that the terminal, the tests and the window agree. Each change is one
+// transaction; several processes and windows may change the database at once.
 #include <chrono>
 #include <cstdio>
 
 #include "base/Utf8.h"
+#include "chart/SavedBirths.h"
 #include "cli/Commands.h"
 #include "generation/KeptStore.h"
 
@@ -111,6 +113,53 @@ Runner DeclareKept(CLI::App& app) {
                 {std::string(page.caption), "页的已选名字里没有", said, "，什么也没有删除。"}));
         }
         db->ChangeKept(page.page, {}, entries, now);
+        return 0;
+    };
+}
+
+// qinghe-cli baby list | save NAME --date … --time … --sex … [--surname S] | rename OLD NEW |
+// remove NAME.
+Runner DeclareBaby(CLI::App& app) {
+    struct Values {
+        std::string action, name, newName, surname;
+        BirthOptions birth;
+    };
+    auto v = std::make_shared<Values>();
+    app.require_subcommand(1);
+    const auto subcommand = [&app, v](const char* name, const char* summary) {
+        CLI::App* sub = app.add_subcommand(name, summary);
+        sub->parse_complete_callback([v, name] { v->action = name; });
+        return sub;
+    };
+    subcommand("list", "the saved births' names, in the order saved");
+    CLI::App* save = subcommand("save", "saves a birth under a name, in place of one of that name");
+    save->add_option("NAME", v->name, "大宝, 二宝, 爸爸 …")->required();
+    save->add_option("--surname", v->surname, "the surname the pages show with it");
+    v->birth.DeclareMoment(*save, true);
+    v->birth.sexRequired = true;
+    save->add_option("--sex", v->birth.sex, "the child's sex")->check(OneOf({"男", "女"}));
+    CLI::App* rename = subcommand("rename", "gives a saved birth another name");
+    rename->add_option("NAME", v->name, "its name now")->required();
+    rename->add_option("NEW", v->newName, "its new name")->required();
+    subcommand("remove", "removes a saved birth")
+        ->add_option("NAME", v->name, "its name")
+        ->required();
+
+    return [v] {
+        const std::unique_ptr<UserDb> db = OpenUserDataForTerminal();
+        if (v->action == "list") {
+            for (const std::string& name : SavedBirthNames(*db)) std::printf("%s\n", name.c_str());
+        } else if (v->action == "save") {
+            v->birth.Resolve();
+            const Birth birth{Trim(v->surname), v->birth.Input()};
+            ReadBirthMoment(birth.input);  // a birth that cannot be charted is not saved
+            SaveBirth(*db, v->name, birth,
+                      std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+        } else if (v->action == "rename") {
+            RenameSavedBirth(*db, v->name, v->newName);
+        } else {
+            DeleteSavedBirth(*db, v->name);
+        }
         return 0;
     };
 }

@@ -29,6 +29,7 @@
 #include "widgets/Controls.h"
 #include "widgets/PageMemory.h"
 #include "widgets/ReportWindows.h"
+#include "widgets/SavedBirthsBar.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/ShowInfo.h"
 
@@ -50,6 +51,7 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
     qinghe::PaintWhite(this);
 
     BuildMenu();
+    m_birth = new qinghe::CurrentBirth(this);  // the toolbar's saved births switch it
     BuildToolbar();
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("RzPageControl1"));
@@ -67,7 +69,6 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
     }
     setCentralWidget(m_pages);
     // One birth for every page: typed on one, shown on the others.
-    m_birth = new qinghe::CurrentBirth(this);
     m_naming->ShareBirth(*m_birth);
     m_poetry->ShareBirth(*m_birth);
     m_nameAnalysis->ShareBirth(*m_birth);
@@ -107,6 +108,8 @@ void TFrmIndex::KeepBetweenRuns(const std::filesystem::path& database,
          {m_nameAnalysis, nullptr},
          {m_chart, nullptr}},
         findChild<QPlainTextEdit*>(QStringLiteral("MemoYixuan")), m_birth, database, oldStore);
+    m_memory->OnOthersChange([this] { m_births->Reload(); });
+    m_births->Reload();
 }
 
 void TFrmIndex::BuildMenu() {
@@ -171,6 +174,14 @@ void TFrmIndex::BuildToolbar() {
         connect(button, &QToolButton::clicked, this, t.handler);
         bar->addWidget(button);
     }
+    // The saved births, at the toolbar's right end.
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    m_births = new qinghe::SavedBirthsBar(bar, *m_birth, [this]() -> qinghe::UserDb* {
+        return m_memory != nullptr ? m_memory->Db() : nullptr;
+    });
+    bar->addWidget(m_births);
     addToolBar(Qt::TopToolBarArea, bar);
 }
 

@@ -15,6 +15,7 @@
 
 namespace qinghe {
 class CurrentBirth;
+class SavedBirthsBar;
 class PageMemory;
 }  // namespace qinghe
 
@@ -112,5 +113,6 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     bool m_quitting = false;
     qinghe::PageMemory* m_memory = nullptr;   // with KeepBetweenRuns
     qinghe::CurrentBirth* m_birth = nullptr;  // what every page's birth boxes show
+    qinghe::SavedBirthsBar* m_births = nullptr;  // 宝宝档案 in the toolbar
     bool m_shown = false;
 };

@@ -194,6 +194,7 @@ void PageMemory::Refresh() {
                 list->setCurrentItem(found.front());
             m_restoring = false;
         }
+        if (m_others) m_others();
     } catch (const UserDbError&) {
         // Read again at the next check; a write failure is what the user is told of.
     }

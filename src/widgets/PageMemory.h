@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,8 +42,12 @@ class PageMemory : public QObject {
     bool Save();
 
     // The kept lists as the database holds them now, when another window or qinghe-cli changed
-    // it since they were last read.
+    // it since they were last read; then `others` runs.
     void Refresh();
+    void OnOthersChange(std::function<void()> others) { m_others = std::move(others); }
+
+    // The user's database, null when nothing is kept.
+    UserDb* Db() const { return m_db.get(); }
 
   private:
     void Restore();
@@ -61,6 +66,7 @@ class PageMemory : public QObject {
     std::int64_t m_version = 0;           // the data_version last read
     QTimer m_pause;                       // boxes wait for a pause
     QTimer m_poll;                        // others' changes
+    std::function<void()> m_others;  // run after others changed the database
     bool m_restoring = false;
     bool m_said = false;  // a failed write was reported; said again after a success
 };

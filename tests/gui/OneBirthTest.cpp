@@ -102,7 +102,54 @@ class OneBirthTest : public QObject {
         QCOMPARE(report.split('\n', Qt::SkipEmptyParts), expected);
     }
 
+    // Two births saved from the toolbar, switched, and both back after a restart with the one
+    // shown last.
+    void TwoSavedBirthsSwitchedAndRestored() {
+        QTemporaryDir dir;
+        const std::filesystem::path db = dir.filePath("user.db").toStdString();
+        {
+            TFrmIndex w;
+            w.KeepBetweenRuns(db, {});
+            w.show();
+            Type(w, 0);
+            Save(w, QStringLiteral("大宝"));
+            w.findChild<QComboBox*>("SYear")->setEditText(QStringLiteral("2023"));
+            Save(w, QStringLiteral("二宝"));
+            auto* names = w.findChild<QComboBox*>("CBBaby");
+            QCOMPARE(names->count(), 2);
+            Choose(w, QStringLiteral("大宝"));
+            QCOMPARE(Read(w, 0), Hangzhou());
+            Go(w, 1);
+            QCOMPARE(Read(w, 1), Hangzhou());
+            Choose(w, QStringLiteral("二宝"));
+            QCOMPARE(w.findChild<QComboBox*>("SYear2")->currentText(), QStringLiteral("2023"));
+            // A name taken is refused, and nothing changes.
+            names->setEditText(QStringLiteral("大宝"));
+            w.findChild<QPushButton*>("BtnBabyRename")->click();
+            QCOMPARE(m_shown.value(0), QStringLiteral("已有名为“大宝”的宝宝档案，请换一个名字。"));
+        }
+        TFrmIndex w;
+        w.KeepBetweenRuns(db, {});
+        w.show();
+        auto* names = w.findChild<QComboBox*>("CBBaby");
+        QCOMPARE(names->count(), 2);
+        QCOMPARE(names->itemText(0), QStringLiteral("大宝"));
+        QCOMPARE(w.findChild<QComboBox*>("SYear")->currentText(), QStringLiteral("2023"));
+        Choose(w, QStringLiteral("大宝"));
+        QCOMPARE(Read(w, 0), Hangzhou());
+    }
+
   private:
+    static void Save(TFrmIndex& w, const QString& name) {
+        w.findChild<QComboBox*>("CBBaby")->setEditText(name);
+        w.findChild<QPushButton*>("BtnBabySave")->click();
+    }
+    static void Choose(TFrmIndex& w, const QString& name) {
+        auto* names = w.findChild<QComboBox*>("CBBaby");
+        const int at = names->findText(name);
+        names->setCurrentIndex(at);
+        emit names->activated(at);
+    }
     static Boxes Hangzhou() {
         return {QStringLiteral("林"), QStringLiteral("女"),         QStringLiteral("2025"),
                 QStringLiteral("3"),  QStringLiteral("8"),          QStringLiteral("巳 9"),

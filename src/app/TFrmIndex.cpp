@@ -110,6 +110,7 @@ void TFrmIndex::KeepBetweenRuns(const std::filesystem::path& database,
         findChild<QPlainTextEdit*>(QStringLiteral("MemoYixuan")), m_birth, database, oldStore);
     m_memory->OnOthersChange([this] { m_births->Reload(); });
     m_births->Reload();
+    m_birthsAction->setVisible(m_births->Offered());
 }
 
 void TFrmIndex::BuildMenu() {
@@ -181,7 +182,8 @@ void TFrmIndex::BuildToolbar() {
     m_births = new qinghe::SavedBirthsBar(bar, *m_birth, [this]() -> qinghe::UserDb* {
         return m_memory != nullptr ? m_memory->Db() : nullptr;
     });
-    bar->addWidget(m_births);
+    m_birthsAction = bar->addWidget(m_births);
+    m_birthsAction->setVisible(false);  // until there is a database to keep them in
     addToolBar(Qt::TopToolBarArea, bar);
 }
 

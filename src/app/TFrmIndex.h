@@ -20,6 +20,7 @@ class PageMemory;
 }  // namespace qinghe
 
 class AboutPage;
+class QAction;
 class ChartPage;
 class KnowledgePage;
 class NameAnalysisPage;
@@ -111,8 +112,9 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     QPointer<TFormHuangdao> m_huangdao;
     QPointer<TFRM_Date> m_calendar;
     bool m_quitting = false;
-    qinghe::PageMemory* m_memory = nullptr;   // with KeepBetweenRuns
-    qinghe::CurrentBirth* m_birth = nullptr;  // what every page's birth boxes show
+    qinghe::PageMemory* m_memory = nullptr;      // with KeepBetweenRuns
+    qinghe::CurrentBirth* m_birth = nullptr;     // what every page's birth boxes show
     qinghe::SavedBirthsBar* m_births = nullptr;  // 宝宝档案 in the toolbar
+    QAction* m_birthsAction = nullptr;           // shows or hides it there
     bool m_shown = false;
 };

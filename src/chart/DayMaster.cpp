@@ -467,4 +467,19 @@ std::string FavouredElementsOfBirth(const BirthInput& input) {
     return AnalyseDayMaster(BirthChartFromTables(ReadBirthMoment(input))).Favoured();
 }
 
+std::string FavouredLine(const DayMasterAnalysis& a) {
+    // What each favoured element is to the day master, in the order 用神 then 喜神.
+    static constexpr const char* kRelation[5] = {"比劫", "食伤", "财", "官杀", "印"};
+    std::vector<int> all = a.yong;
+    for (int e : a.xi) AddUnique(all, e);
+    std::string elements, relations;
+    for (int e : all) {
+        elements += Concat({elements.empty() ? "" : " ", kGeneratingOrder[e]});
+        relations += Concat({relations.empty() ? "" : "、", kRelation[(e - a.element + 5) % 5]});
+    }
+    if (a.byHand) return Concat({"喜用：", elements, "（按使用者指定）"});
+    const std::string kind = a.structure.empty() ? StrengthText(a.strength) : a.structure;
+    return Concat({"喜用：", elements, "（", kind, "，取", relations, "）"});
+}
+
 }  // namespace qinghe

@@ -65,6 +65,11 @@ const char* StrengthKey(DayMasterStrength s);
 // the structure, 用神 喜神 忌神 and the reasons.
 std::vector<std::string> DayMasterLines(const DayMasterAnalysis& a);
 
+// The favoured elements in one line with what they are to the day master:
+// "喜用：金 土（身强，取官杀、财）", "喜用：水 金（润下格，取比劫、印）",
+// "喜用：火（按使用者指定）".
+std::string FavouredLine(const DayMasterAnalysis& a);
+
 // The favoured elements of the chart of a birth as the boxes hold it (ReadBirthMoment,
 // BirthChartFromTables): what the pages' 五行喜用 takes. Throws as those two do.
 std::string FavouredElementsOfBirth(const BirthInput& input);

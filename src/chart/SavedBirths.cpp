@@ -28,7 +28,7 @@ bool Birth::operator==(const Birth& other) const {
 std::map<std::string, std::string> FieldsOfBirth(const Birth& b) {
     const BirthInput& in = b.input;
     return {{"surname", b.surname},
-            {"sex", in.sex == Sex::Female ? "女" : "男"},
+            {"sex", std::string(SexText(in.sex))},
             {"calendar", in.calendarKind == 1 ? "农历" : "公历"},
             {"year", in.year},
             {"month", in.month},
@@ -46,7 +46,7 @@ Birth BirthOfFields(const std::map<std::string, std::string>& fields) {
     Birth b;
     BirthInput& in = b.input;
     b.surname = Field(fields, "surname");
-    in.sex = Field(fields, "sex") == "女" ? Sex::Female : Sex::Male;
+    in.sex = SexOfText(Field(fields, "sex")).value_or(Sex::Male);
     in.calendarKind = Field(fields, "calendar") == "农历" ? 1 : 0;
     in.year = Field(fields, "year");
     in.month = Field(fields, "month");

@@ -28,6 +28,7 @@
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ComparisonWindow.h"
+#include "widgets/FavouredNote.h"
 #include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ResultLists.h"
@@ -95,12 +96,13 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     m_code->setMinimumContentsLength(14);
     formRow->addWidget(m_code);
     formRow->addSpacing(8);
-    m_wuxing = NewCheck(this, "CBwuxing", "五行喜用", false);
+    m_wuxing = NewCheck(this, "CBwuxing", "五行喜用", true);
     formRow->addWidget(m_wuxing);
-    // The elements the five-element option filters by, once a run has chosen them.
+    // The elements the five-element option filters by, and why, or why it is off.
     m_favoured = new QLabel(this);
     m_favoured->setObjectName(QStringLiteral("LabelFavoured"));
     formRow->addWidget(m_favoured);
+    m_favouredNote = new qinghe::FavouredNote(this, *m_birth, m_wuxing, m_favoured);
     formRow->addStretch(1);
 
     auto* scoreRow = NewRow(basicRows);
@@ -365,16 +367,10 @@ qinghe::ClassicSettings NamingPage::ClassicSnapshot() {
     s.copyHighScores = m_initFee->isChecked();
     s.highScore = ScoreOfBox(m_sorcss);
     s.filterNames = m_filter->isChecked();
+    m_favouredNote->Update();  // the boxes as they are now, not a moment ago
     if (m_wuxing->isChecked()) {
         FillFavouredElements();
         s.elements = qinghe::PrepareElements(m_favouredElements, s.surname);
-        QString shown;
-        for (const std::string& e : qinghe::Utf8Chars(m_favouredElements))
-            shown += (shown.isEmpty() ? "" : " ") + QString::fromStdString(e);
-        m_favoured->setText(QStringLiteral("喜用五行：") +
-                            (shown.isEmpty() ? QStringLiteral("无") : shown));
-    } else {
-        m_favoured->clear();
     }
     return s;
 }
@@ -487,6 +483,7 @@ qinghe::ListSettings NamingPage::ListSnapshot(qinghe::ListMode mode) {
         s.minScore = *floor;
     }
     s.filterNames = m_filter->isChecked();
+    m_favouredNote->Update();
     if (m_wuxing->isChecked()) {
         FillFavouredElements();
         s.elements = qinghe::PrepareListElements(m_favouredElements, Trimmed(m_surname->text()),

@@ -28,6 +28,7 @@ class QPlainTextEdit;
 class QTextEdit;
 class TMythread;
 namespace qinghe {
+class FavouredNote;
 class PageHost;
 struct NameBatch;
 }  // namespace qinghe
@@ -111,13 +112,14 @@ class NamingPage : public QWidget {
 
     qinghe::PageHost& m_host;
     std::unique_ptr<qinghe::BirthBoxes> m_birth;
-    QLineEdit* m_surname = nullptr;       // Xing
-    QComboBox* m_form = nullptr;          // CBXingshi: 双字名 / 单字名
-    QLineEdit* m_fixedChar = nullptr;     // Gudingzi
-    QComboBox* m_fixedPlace = nullptr;    // CBdijizi: 第二字 / 第三字
-    QComboBox* m_code = nullptr;          // CBCode
-    QCheckBox* m_wuxing = nullptr;        // CBwuxing
-    QLabel* m_favoured = nullptr;         // the elements the option chose
+    QLineEdit* m_surname = nullptr;     // Xing
+    QComboBox* m_form = nullptr;        // CBXingshi: 双字名 / 单字名
+    QLineEdit* m_fixedChar = nullptr;   // Gudingzi
+    QComboBox* m_fixedPlace = nullptr;  // CBdijizi: 第二字 / 第三字
+    QComboBox* m_code = nullptr;        // CBCode
+    QCheckBox* m_wuxing = nullptr;      // CBwuxing
+    QLabel* m_favoured = nullptr;       // the favoured elements and why, or why none
+    qinghe::FavouredNote* m_favouredNote = nullptr;
     QCheckBox* m_feeXX = nullptr;         // CBFeeXX
     QLineEdit* m_zuidiFee = nullptr;      // ZuidiFee
     QCheckBox* m_initFee = nullptr;       // CBInitFee

@@ -23,6 +23,7 @@
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ComparisonWindow.h"
+#include "widgets/FavouredNote.h"
 #include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ProgramSettings.h"
@@ -59,8 +60,12 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     placeRow->addStretch(1);
 
     auto* optionRow = NewRow(column);
-    m_wuxing = NewCheck(this, "CBSGBZ", "五行喜用", false);
+    m_wuxing = NewCheck(this, "CBSGBZ", "五行喜用", true);
     optionRow->addWidget(m_wuxing);
+    auto* favoured = new QLabel(this);
+    favoured->setObjectName(QStringLiteral("LabelFavoured5"));
+    placeRow->insertWidget(placeRow->count() - 1, favoured);
+    m_favouredNote = new qinghe::FavouredNote(this, *m_birth, m_wuxing, favoured);
     optionRow->addSpacing(8);
     m_elements[0] = AddElementBoxes(this, optionRow, "第一字五行包括", 3);
     optionRow->addSpacing(8);
@@ -294,6 +299,7 @@ void PoetryPage::RzBitBtn33Click() {
     s.twoCharGiven = m_form->currentIndex() == 0;
     s.text = text.toStdString();
     s.filterNames = m_filter->isChecked();
+    m_favouredNote->Update();  // the boxes as they are now, not a moment ago
     if (m_wuxing->isChecked()) {
         std::string favoured = qinghe::FavouredElementsOf(m_elements, *m_birth);
         s.elements = qinghe::PrepareElements(favoured, s.surname);

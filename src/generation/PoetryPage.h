@@ -20,8 +20,9 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 namespace qinghe {
+class FavouredNote;
 class PageHost;
-}
+}  // namespace qinghe
 
 class PoetryPage : public QWidget {
     Q_OBJECT
@@ -69,9 +70,10 @@ class PoetryPage : public QWidget {
 
     qinghe::PageHost& m_host;
     std::unique_ptr<qinghe::BirthBoxes> m_birth;
-    QLineEdit* m_surname = nullptr;      // Xing5
-    QComboBox* m_form = nullptr;         // CBXingshi5
-    QCheckBox* m_wuxing = nullptr;       // CBSGBZ
+    QLineEdit* m_surname = nullptr;  // Xing5
+    QComboBox* m_form = nullptr;     // CBXingshi5
+    QCheckBox* m_wuxing = nullptr;   // CBSGBZ
+    qinghe::FavouredNote* m_favouredNote = nullptr;
     QCheckBox* m_filter = nullptr;       // CBGuolv5: the name filter of this page
     qinghe::ElementBoxes m_elements[2];  // jin3 … tu3, jin4 … tu4
     QLineEdit* m_search = nullptr;       // EditTiaojian

@@ -66,7 +66,7 @@ class PageMemory : public QObject {
     std::int64_t m_version = 0;           // the data_version last read
     QTimer m_pause;                       // boxes wait for a pause
     QTimer m_poll;                        // others' changes
-    std::function<void()> m_others;  // run after others changed the database
+    std::function<void()> m_others;       // run after others changed the database
     bool m_restoring = false;
     bool m_said = false;  // a failed write was reported; said again after a success
 };

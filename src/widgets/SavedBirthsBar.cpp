@@ -36,8 +36,9 @@ SavedBirthsBar::SavedBirthsBar(QWidget* parent, CurrentBirth& birth, std::functi
     m_names->setMinimumContentsLength(6);
     m_names->lineEdit()->setMaxLength(static_cast<int>(kBirthNameLength));
     m_names->lineEdit()->setPlaceholderText(QStringLiteral("如 大宝"));
-    m_names->setToolTip(QStringLiteral("选一个已保存的出生信息，各页都换成它；"
-                                       "输入名字后点“保存”，保存当前的出生信息"));
+    m_names->setToolTip(
+        QStringLiteral("选一个已保存的出生信息，各页都换成它；"
+                       "输入名字后点“保存”，保存当前的出生信息"));
     m_names->setAccessibleName(QStringLiteral("宝宝档案"));
     label->setBuddy(m_names);
     row->addWidget(label);
@@ -58,7 +59,6 @@ SavedBirthsBar::SavedBirthsBar(QWidget* parent, CurrentBirth& birth, std::functi
 
 void SavedBirthsBar::Reload() {
     UserDb* db = m_db();
-    setEnabled(db != nullptr && !db->ReadOnly());
     if (db == nullptr) return;
     const QString shown = m_names->currentText();
     QStringList names;
@@ -71,6 +71,11 @@ void SavedBirthsBar::Reload() {
     m_names->addItems(names);
     m_names->setCurrentIndex(static_cast<int>(names.indexOf(shown)));
     m_names->setEditText(shown);
+}
+
+bool SavedBirthsBar::Offered() const {
+    const UserDb* db = m_db();
+    return db != nullptr && !db->ReadOnly();
 }
 
 void SavedBirthsBar::CBBabyActivated() {

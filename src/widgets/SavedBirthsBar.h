@@ -21,6 +21,9 @@ class SavedBirthsBar : public QWidget {
 
     // The names as the database holds them now, the one shown kept.
     void Reload();
+    // Whether there are saved births to offer: not where nothing can be kept (the user was
+    // told why), nor in a database that may not be written.
+    bool Offered() const;
 
     void BtnBabySaveClick();    // "保存": the pages' birth under the name in the box
     void BtnBabyRenameClick();  // "改名": the birth last chosen, to the name in the box

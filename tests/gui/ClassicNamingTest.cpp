@@ -35,6 +35,8 @@ class ClassicNamingTest : public QObject {
         w.findChild<QLineEdit*>("Xing")->setText(s);
         w.Naming()->XingExit();
     }
+    // 五行喜用 off, for the runs compared with qinghe-cli without a birth.
+    static void NoElements(TFrmIndex& w) { w.findChild<QCheckBox*>("CBwuxing")->setChecked(false); }
 
   private slots:
     void initTestCase() { qinghe::SetProgramFolder(QINGHE_BIN_DIR); }
@@ -60,6 +62,7 @@ class ClassicNamingTest : public QObject {
     void RunStreamsNamesAndStops() {
         TFrmIndex w;
         w.show();
+        NoElements(w);
         Surname(w, QStringLiteral("张"));
         w.findChild<QLineEdit*>("Sorcss")->setText("90");
         QSignalSpy shown(w.Naming(), &NamingPage::classicRunShown);
@@ -126,6 +129,7 @@ class ClassicNamingTest : public QObject {
     void FixedCharacterComesFirst() {
         TFrmIndex w;
         w.show();
+        NoElements(w);
         w.findChild<QLineEdit*>("Gudingzi")->setText(QStringLiteral("子"));
         Surname(w, QStringLiteral("张"));
         w.Naming()->GudingziExit();
@@ -147,24 +151,24 @@ class ClassicNamingTest : public QObject {
         w.findChild<QCheckBox*>("shui1")->setChecked(true);
         w.findChild<QCheckBox*>("mu2")->setChecked(true);
         w.Naming()->RzBitBtn5Click();
-        QCOMPARE(w.findChild<QLabel*>("LabelFavoured")->text(), QStringLiteral("喜用五行：水 木"));
+        QVERIFY(w.findChild<QLabel*>("LabelFavoured")->text().startsWith(QStringLiteral("喜用：")));
         QTRY_VERIFY_WITH_TIMEOUT(Names(w).size() >= 6, 5000);
         w.Naming()->RzBitBtn2Click();
     }
 
-    // Born 1984-06-01 12:00: strong fire in summer, which wants water first and the metal that
-    // feeds it; 张 is 金 in the character table, so the option keeps 水. Set by hand, 用神 木
-    // and 喜神 火 are what the run filters by.
+    // Born 1984-06-01 12:00: 丙 fire strong in summer, which wants water first (官杀, and 调候)
+    // and the metal that feeds it (财); set by hand, 用神 木 and 喜神 火 are what the run
+    // filters by, and the note says so.
     void WithoutTicksTheChartChoosesTheElements_data() {
         QTest::addColumn<QString>("yong");
         QTest::addColumn<QString>("xi");
         QTest::addColumn<QString>("shown");
         QTest::newRow("the chart's") << "自动"
                                      << "自动"
-                                     << "喜用五行：水";
+                                     << "喜用：水 金（身强，取官杀、财）";
         QTest::newRow("set by hand") << "木"
                                      << "火"
-                                     << "喜用五行：木 火";
+                                     << "喜用：木 火（按使用者指定）";
     }
     void WithoutTicksTheChartChoosesTheElements() {
         QFETCH(QString, yong);
@@ -185,9 +189,52 @@ class ClassicNamingTest : public QObject {
         w.Naming()->RzBitBtn2Click();
     }
 
+    // 五行喜用 is on for a birth that can be charted: the names are those of the analysis'
+    // elements given by hand. A date that is none turns it off and says why; a good one puts
+    // it back, but not after the user took it off.
+    void FavouredElementsAreOnForABirth() {
+        TFrmIndex w;
+        w.show();
+        Surname(w, QStringLiteral("张"));
+        auto& birth = w.Naming()->Birth();
+        birth.year->setCurrentText("1984");
+        birth.month->setCurrentText("6");
+        birth.day->setCurrentText("1");
+        birth.hour->setCurrentText(QStringLiteral("午 12"));
+        auto* tick = w.findChild<QCheckBox*>("CBwuxing");
+        auto* note = w.findChild<QLabel*>("LabelFavoured");
+        // The first combination that gives names of those elements.
+        auto* code = w.findChild<QComboBox*>("CBCode");
+        QStringList expected;
+        for (int i = 1; i < code->count() && expected.size() < 3; ++i) {
+            code->setCurrentIndex(i);
+            expected = CliLines({"generate", QStringLiteral("张"), "--combo", code->itemText(i),
+                                 "--elements", QStringLiteral("水金")});
+        }
+        QVERIFY(expected.size() >= 3);
+        QSignalSpy shown(w.Naming(), &NamingPage::classicRunShown);
+        w.Naming()->RzBitBtn5Click();
+        QVERIFY(tick->isChecked());
+        QCOMPARE(note->text(), QStringLiteral("喜用：水 金（身强，取官杀、财）"));
+        QVERIFY(shown.wait(20000));
+        QCOMPARE(Names(w), expected);
+        birth.month->setCurrentText("2");
+        birth.day->setCurrentText("30");
+        QTRY_VERIFY(!tick->isChecked());
+        QCOMPARE(note->text(), QStringLiteral("出生信息有误，五行喜用未用：'1984-2-30' is not a "
+                                              "valid date"));
+        birth.day->setCurrentText("28");
+        QTRY_VERIFY(tick->isChecked());
+        tick->setChecked(false);  // the user's
+        birth.day->setCurrentText("27");
+        QTest::qWait(300);
+        QVERIFY(!tick->isChecked());
+    }
+
     void FilterBoxChoosesTheFilteredOrThePlainRun() {
         TFrmIndex w;
         w.show();
+        NoElements(w);
         Surname(w, QStringLiteral("王"));
         // The whole automatic run: a short one for 王, and one the filter thins.
         auto* code = w.findChild<QComboBox*>("CBCode");
@@ -210,6 +257,7 @@ class ClassicNamingTest : public QObject {
 
     void SecondStartWaitsForTheFirstRun() {
         TFrmIndex w;
+        NoElements(w);
         w.show();
         Surname(w, QStringLiteral("张"));
         // One combination, a short run: the richest of the first five.

@@ -32,8 +32,10 @@ class ListModeTest : public QObject {
         return rows;
     }
     // The page in list (or idiom) mode with a surname typed, its draws seeded.
+    // The page in a mode, 五行喜用 off: the runs are compared with qinghe-cli without a birth.
     static void Prepare(TFrmIndex& w, const QString& surname, const char* mode = "RzRadioButton7") {
         w.show();
+        w.findChild<QCheckBox*>("CBwuxing")->setChecked(false);
         w.findChild<QLineEdit*>("Xing")->setText(surname);
         w.Naming()->XingExit();
         w.findChild<QRadioButton*>(mode)->click();

@@ -2,6 +2,7 @@
 // tree and its search, titles and texts, the selection, and names from the selected text as
 // qinghe-cli prints them, each with the lines it comes from.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -47,10 +48,12 @@ class PoetryPageTest : public QObject {
         for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
         return out;
     }
-    // The page opened from the toolbar, the whole tree loaded.
+    // The page opened from the toolbar, the whole tree loaded, 五行喜用 off: its names are
+    // compared with qinghe-cli's without a birth.
     void Open(TFrmIndex& w) {
         w.show();
         w.findChild<QToolButton*>("RzToolButton10")->click();
+        w.findChild<QCheckBox*>("CBSGBZ")->setChecked(false);
         m_tree = w.findChild<QTreeWidget*>("TreeViewInit");
         m_titles = w.findChild<QTreeWidget*>("RzTreeView1");
         m_poem = w.findChild<QPlainTextEdit*>("MemoSgnr");

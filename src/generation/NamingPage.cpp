@@ -67,8 +67,8 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     basicRows->setContentsMargins(6, 2, 6, 4);
     basicRows->setSpacing(4);
     auto* birthRow = NewRow(basicRows);
-    birthRow->addWidget(NewLabel(this, "姓氏"));
     m_surname = NewEdit(this, "Xing", 10, 5);
+    birthRow->addWidget(NewLabelFor(this, "姓氏", m_surname));
     birthRow->addWidget(m_surname);
     m_birth->AddSexTo(birthRow);
     birthRow->addSpacing(8);
@@ -80,19 +80,20 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     placeRow->addStretch(1);
 
     auto* formRow = NewRow(basicRows);
-    formRow->addWidget(NewLabel(this, "名字"));
     m_form = NewFixedList(this, "CBXingshi", {QStringLiteral("双字名"), QStringLiteral("单字名")});
+    formRow->addWidget(NewLabelFor(this, "名字", m_form, "名字字数"));
     formRow->addWidget(m_form);
     formRow->addSpacing(8);
-    formRow->addWidget(NewLabel(this, "固定为"));
     m_fixedChar = NewEdit(this, "Gudingzi", 1, 1);
+    formRow->addWidget(NewLabelFor(this, "固定为", m_fixedChar, "固定字"));
     formRow->addWidget(m_fixedChar);
     m_fixedPlace =
         NewFixedList(this, "CBdijizi", {QStringLiteral("第二字"), QStringLiteral("第三字")});
+    m_fixedPlace->setAccessibleName(QStringLiteral("固定字的位置"));
     formRow->addWidget(m_fixedPlace);
     formRow->addSpacing(8);
-    formRow->addWidget(NewLabel(this, "优选方案"));
     m_code = NewFixedList(this, "CBCode", {QStringLiteral("电脑全自动")});
+    formRow->addWidget(NewLabelFor(this, "优选方案", m_code));
     m_code->setMinimumContentsLength(14);
     formRow->addWidget(m_code);
     formRow->addSpacing(8);
@@ -110,13 +111,13 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     scoreRow->addWidget(m_feeXX);
     m_zuidiFee = NewEdit(this, "ZuidiFee", 3, 2, "70");
     scoreRow->addWidget(m_zuidiFee);
-    scoreRow->addWidget(NewLabel(this, "分以上名字"));
+    scoreRow->addWidget(NewLabelFor(this, "分以上名字", m_zuidiFee, "只起多少分以上的名字"));
     scoreRow->addSpacing(12);
     m_initFee = NewCheck(this, "CBInitFee", "自动挑选", true);
     scoreRow->addWidget(m_initFee);
     m_sorcss = NewEdit(this, "Sorcss", 3, 2, "70");
     scoreRow->addWidget(m_sorcss);
-    scoreRow->addWidget(NewLabel(this, "分以上名字"));
+    scoreRow->addWidget(NewLabelFor(this, "分以上名字", m_sorcss, "自动挑选多少分以上的名字"));
     scoreRow->addSpacing(12);
     scoreRow->addWidget(NewLabel(this, "提示：双击高分名字列表查看详细分析"));
     scoreRow->addStretch(1);

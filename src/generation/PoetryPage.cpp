@@ -44,12 +44,12 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
                             "CBFen5", "CBPlace5", "ELongitude5", "CBZone5", "CKZiShift5"});
 
     auto* nameRow = NewRow(column);
-    nameRow->addWidget(NewLabel(this, "姓氏"));
     m_surname = NewEdit(this, "Xing5", 2, 2);
+    nameRow->addWidget(NewLabelFor(this, "姓氏", m_surname));
     nameRow->addWidget(m_surname);
     m_birth->AddSexTo(nameRow);
-    nameRow->addWidget(NewLabel(this, "名字"));
     m_form = NewFixedList(this, "CBXingshi5", {QStringLiteral("双字名"), QStringLiteral("单字名")});
+    nameRow->addWidget(NewLabelFor(this, "名字", m_form, "名字字数"));
     nameRow->addWidget(m_form);
     nameRow->addSpacing(8);
     m_birth->AddDateTo(nameRow);

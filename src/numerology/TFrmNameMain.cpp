@@ -19,6 +19,7 @@
 #include "chart/ChartReport.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/Controls.h"
 #include "widgets/NameTips.h"
 #include "widgets/ReportWindows.h"
 #include "widgets/ShowInfo.h"
@@ -38,9 +39,9 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     m_given = new QLineEdit(this);
     m_given->setObjectName(QStringLiteral("NameB"));
     m_given->setMaxLength(2);
-    nameRow->addWidget(new QLabel(QStringLiteral("姓"), this));
+    nameRow->addWidget(qinghe::NewLabelFor(this, "姓", m_surname, "姓氏"));
     nameRow->addWidget(m_surname);
-    nameRow->addWidget(new QLabel(QStringLiteral("名"), this));
+    nameRow->addWidget(qinghe::NewLabelFor(this, "名", m_given, "名字"));
     nameRow->addWidget(m_given);
     m_birth = std::make_unique<qinghe::BirthBoxes>(
         this,

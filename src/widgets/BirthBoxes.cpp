@@ -184,24 +184,32 @@ void BirthBoxes::UpdateLeap() const {
 }
 
 void BirthBoxes::AddSexTo(QBoxLayout* row) const {
-    row->addWidget(new QLabel(QStringLiteral("性别"), sex->parentWidget()));
+    row->addWidget(NewLabelFor(sex->parentWidget(), "性别", sex));
     row->addWidget(sex);
 }
 
 void BirthBoxes::AddDateTo(QBoxLayout* row) const {
     QWidget* parent = year->parentWidget();
+    calendar->setAccessibleName(QStringLiteral("历法"));
     row->addWidget(calendar);
-    const std::pair<QComboBox*, const char*> parts[] = {
-        {year, "年"}, {month, "月"}, {day, "日"}, {hour, "时"}, {minute, "分"}};
-    for (const auto& [box, unit] : parts) {
+    // The unit after each box is its label; a reader says what it is.
+    const std::tuple<QComboBox*, const char*, const char*> parts[] = {{year, "年", "出生年"},
+                                                                      {month, "月", "出生月"},
+                                                                      {day, "日", "出生日"},
+                                                                      {hour, "时", "出生时辰"},
+                                                                      {minute, "分", "出生分钟"}};
+    for (const auto& [box, unit, spoken] : parts) {
         row->addWidget(box);
-        row->addWidget(new QLabel(QString::fromUtf8(unit), parent));
+        row->addWidget(NewLabelFor(parent, unit, box, spoken));
         if (box == month) row->addWidget(leap);
     }
 }
 
 void BirthBoxes::AddPlaceTo(QBoxLayout* row) const {
-    row->addWidget(new QLabel(QStringLiteral("出生地"), place->parentWidget()));
+    row->addWidget(NewLabelFor(place->parentWidget(), "出生地", place));
+    longitude->setAccessibleName(QStringLiteral("出生地经度"));
+    zone->setAccessibleName(QStringLiteral("出生地时区"));
+    dayStart->setAccessibleName(QStringLiteral("子时换日"));
     row->addWidget(place);
     row->addWidget(longitude);
     row->addWidget(zone);

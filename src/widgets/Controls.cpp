@@ -33,6 +33,15 @@ QLabel* NewLabel(QWidget* parent, const char* text) {
     return new QLabel(QString::fromUtf8(text), parent);
 }
 
+QLabel* NewLabelFor(QWidget* parent, const char* text, QWidget* box, const char* spoken) {
+    QLabel* label = NewLabel(parent, text);
+    label->setBuddy(box);
+    const QString name = QString::fromUtf8(spoken != nullptr ? spoken : text);
+    label->setAccessibleName(name);
+    box->setAccessibleName(name);
+    return label;
+}
+
 QLineEdit* NewEdit(QWidget* parent, const char* name, int maxChars, int shownChars,
                    const char* text) {
     auto* e = new QLineEdit(QString::fromUtf8(text), parent);

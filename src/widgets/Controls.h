@@ -22,6 +22,11 @@ namespace qinghe {
 
 QPushButton* NewButton(QWidget* parent, const char* name, const char* caption);
 QLabel* NewLabel(QWidget* parent, const char* text);
+// The label of `box`: its buddy, which Qt gives screen readers as the box's labelled-by relation
+// (on Linux a choice's own name is its value, so the relation is what names it). `spoken` is
+// what a reader says where the visible text does not say it ("出生年" for "年"); the box bears
+// the same accessible name.
+QLabel* NewLabelFor(QWidget* parent, const char* text, QWidget* box, const char* spoken = nullptr);
 // An edit of at most `maxChars` characters, wide enough to show `shownChars` Chinese
 // characters in the current font.
 QLineEdit* NewEdit(QWidget* parent, const char* name, int maxChars, int shownChars,

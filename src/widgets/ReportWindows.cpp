@@ -30,11 +30,11 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     column->setSpacing(4);
     c.birth = std::make_unique<BirthBoxes>(page, n.boxes);
     auto* nameRow = NewRow(column);
-    nameRow->addWidget(NewLabel(page, "姓氏"));
     c.surname = NewEdit(page, n.surname, 10, 5);
+    nameRow->addWidget(NewLabelFor(page, "姓氏", c.surname));
     nameRow->addWidget(c.surname);
-    nameRow->addWidget(NewLabel(page, "名字"));
     c.givenName = NewEdit(page, n.givenName, 10, 5);
+    nameRow->addWidget(NewLabelFor(page, "名字", c.givenName));
     nameRow->addWidget(c.givenName);
     c.birth->AddSexTo(nameRow);
     nameRow->addStretch(1);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "app/TFrm_NanNv.h"
 #include "calendar/TFRM_Date.h"
 #include "calendar/TFormHuangdao.h"
+#include "chart/SavedBirths.h"
 #include "generation/NamingPage.h"
 #include "numerology/TFrmNameMain.h"
 #include "widgets/BirthBoxes.h"
@@ -77,6 +79,25 @@ int main(int argc, char** argv) {
 
     TFrmIndex::SetProcessEndHook([] {});
     TFrmIndex window;
+    // The user's data in a folder of its own, with two saved births for the toolbar.
+    QTemporaryDir userData;
+    const std::filesystem::path db = userData.filePath(QStringLiteral("user.db")).toStdString();
+    {
+        qinghe::UserDb births(db);
+        qinghe::Birth b;
+        b.surname = "林";
+        b.input.sex = qinghe::Sex::Female;
+        b.input.year = "2025";
+        b.input.month = "3";
+        b.input.day = "8";
+        b.input.hourText = "巳 9";
+        b.input.minute = "30";
+        b.input.place = "浙江杭州市";
+        qinghe::SaveBirth(births, "大宝", b, {});
+        b.input.year = "2027";
+        qinghe::SaveBirth(births, "二宝", b, {});
+    }
+    window.KeepBetweenRuns(db, {});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     FillWithSamples(window);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # bounded-inputs.sh CLI [unlimited]: every file qinghe-cli reads, given as a FIFO, a device, or
-# a file of 1 GB (sparse), is refused within 5 s under a 1 GB memory limit, with its reason; the
-# cross join of a reference table streams within 400 MB of address space and stops at its limit.
+# a file of 1 GB (sparse), is refused within 5 s under a 1 GB memory limit, with its reason, and
+# a PDF is never written into a FIFO; the cross join of a reference table streams within 400 MB
+# of address space and stops at its limit.
 # A sanitized build, which reserves terabytes of address space for its shadow, runs without the
 # limits (unlimited).
 set -uo pipefail
@@ -48,6 +49,9 @@ for f in fifo big; do
   check '已选名字存档' score --kept "${birth[@]}"
   [ -e "$work/$f" ] || { echo "FAIL: the old store $f is gone" >&2; failed=$((failed + 1)); }
 done
+# Nor is anything written into a FIFO: a PDF to one is refused and the FIFO stays one.
+check '不是普通文件|不能写PDF文件' chart --date 1990-07-15 --time 12:00 --sex 男 --pdf "$work/fifo"
+[ -p "$work/fifo" ] || { echo "FAIL: the FIFO was replaced" >&2; failed=$((failed + 1)); }
 # The cross join: rows as SQLite steps them, never all of them held.
 out=$( (ulimit -v "$join_limit"; timeout 60 "$cli" query Tgcode.dll \
   'select 1 from JQ a, JQ b, JQ c, JQ d' 2>&1 >/dev/null))

@@ -160,6 +160,17 @@ std::string BoxValue(QWidget* w) {
     return {};
 }
 
+void OnBoxChanged(QWidget* w, QObject* context, const std::function<void()>& changed) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        QObject::connect(edit, &QLineEdit::textChanged, context, changed);
+    else if (auto* box = qobject_cast<QComboBox*>(w))
+        QObject::connect(box, &QComboBox::currentTextChanged, context, changed);
+    else if (auto* tick = qobject_cast<QAbstractButton*>(w))
+        QObject::connect(tick, &QAbstractButton::toggled, context, changed);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        QObject::connect(memo, &QPlainTextEdit::textChanged, context, changed);
+}
+
 void SetBoxAsTheUserWould(QWidget* w, const std::string& value) {
     const QString text = QString::fromStdString(value);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {

@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QObject;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -43,6 +44,9 @@ std::string BoxValue(QWidget* box);
 // is left (its exit handlers run), a choice is picked (activated), a tick or an option is
 // clicked, a memo's text replaced. Only what differs from the box's value is set.
 void SetBoxAsTheUserWould(QWidget* box, const std::string& value);
+
+// Runs `changed` (in `context`) whenever the value BoxValue reads of `box` changes.
+void OnBoxChanged(QWidget* box, QObject* context, const std::function<void()>& changed);
 
 // Runs `handler` whenever `control` loses the focus (the controls' Exit events).
 void OnExit(QWidget* control, std::function<void()> handler);

@@ -1,7 +1,5 @@
 #include "widgets/CurrentBirth.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -18,15 +16,8 @@ void CurrentBirth::Attach(QWidget* page, QLineEdit* surname, const BirthBoxes* b
         for (Holder& h : m_holders)
             if (h.page == page) Take(h);
     };
-    connect(surname, &QLineEdit::textChanged, this, changed);
-    for (QWidget* w : boxes->BirthWidgets()) {
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            connect(edit, &QLineEdit::textChanged, this, changed);
-        else if (auto* box = qobject_cast<QComboBox*>(w))
-            connect(box, &QComboBox::currentTextChanged, this, changed);
-        else if (auto* tick = qobject_cast<QAbstractButton*>(w))
-            connect(tick, &QAbstractButton::toggled, this, changed);
-    }
+    OnBoxChanged(surname, this, changed);
+    for (QWidget* w : boxes->BirthWidgets()) OnBoxChanged(w, this, changed);
     connect(page, &QObject::destroyed, this, [this, page] {
         std::erase_if(m_holders, [page](const Holder& h) { return h.page == page || !h.page; });
     });

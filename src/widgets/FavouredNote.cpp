@@ -1,16 +1,15 @@
 #include "widgets/FavouredNote.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "base/Errors.h"
 #include "chart/BirthChart.h"
 #include "chart/DayMaster.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/BirthBoxes.h"
+#include "widgets/Controls.h"
 
 namespace qinghe {
 
@@ -23,14 +22,7 @@ FavouredNote::FavouredNote(QObject* parent, const BirthBoxes& boxes, QCheckBox* 
     std::vector<QWidget*> watched = boxes.BirthWidgets();
     for (QComboBox* byHand : {boxes.yong, boxes.xi})
         if (byHand != nullptr) watched.push_back(byHand);
-    for (QWidget* w : watched) {
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            connect(edit, &QLineEdit::textChanged, this, changed);
-        else if (auto* box = qobject_cast<QComboBox*>(w))
-            connect(box, &QComboBox::currentTextChanged, this, changed);
-        else if (auto* t = qobject_cast<QAbstractButton*>(w))
-            connect(t, &QAbstractButton::toggled, this, changed);
-    }
+    for (QWidget* w : watched) OnBoxChanged(w, this, changed);
     connect(tick, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_setting) m_wanted = on;
     });

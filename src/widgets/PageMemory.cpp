@@ -126,16 +126,7 @@ void PageMemory::Watch() {
     };
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         const Page& p = m_pages[i];
-        for (QWidget* w : m_boxes[i]) {
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                connect(edit, &QLineEdit::textChanged, this, changed);
-            else if (auto* box = qobject_cast<QComboBox*>(w))
-                connect(box, &QComboBox::currentTextChanged, this, changed);
-            else if (auto* tick = qobject_cast<QAbstractButton*>(w))
-                connect(tick, &QAbstractButton::toggled, this, changed);
-            else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-                connect(memo, &QPlainTextEdit::textChanged, this, changed);
-        }
+        for (QWidget* w : m_boxes[i]) OnBoxChanged(w, this, changed);
         if (QListWidget* list = p.kept) {
             // The rows this window adds and takes off, as they come and go.
             QAbstractItemModel* model = list->model();

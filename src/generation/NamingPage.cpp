@@ -581,12 +581,12 @@ void NamingPage::ListBox1DblClick() {
     // Both lists of the page come here; the one clicked is the sender.
     auto* list = qobject_cast<QListWidget*>(sender());
     if (const auto name = qinghe::CurrentEntryName(list ? list : m_lists.lists[0]))
-        qinghe::OpenNameAnalysis(this, m_surname->text(), *name, *m_birth);
+        qinghe::OpenNameAnalysis(this, m_surname->text(), *name, *m_birth, m_shared);
 }
 
 void NamingPage::RzStringGrid1DblClick() {
     if (m_grid->currentRow() < 0) return;
     const QTableWidgetItem* cell = m_grid->item(m_grid->currentRow(), 1);
     if (cell == nullptr || cell->text().trimmed().isEmpty()) return;
-    qinghe::OpenNameAnalysis(this, m_surname->text(), cell->text(), *m_birth);
+    qinghe::OpenNameAnalysis(this, m_surname->text(), cell->text(), *m_birth, m_shared);
 }

@@ -49,7 +49,10 @@ class NamingPage : public QWidget {
     explicit NamingPage(qinghe::PageHost& host);
     ~NamingPage() override;
     // Its surname and birth boxes show the one birth of the window.
-    void ShareBirth(qinghe::CurrentBirth& birth) { birth.Attach(this, m_surname, m_birth.get()); }
+    void ShareBirth(qinghe::CurrentBirth& birth) {
+        birth.Attach(this, m_surname, m_birth.get());
+        m_shared = &birth;
+    }
 
     qinghe::BirthBoxes& Birth() { return *m_birth; }
 
@@ -112,13 +115,14 @@ class NamingPage : public QWidget {
 
     qinghe::PageHost& m_host;
     std::unique_ptr<qinghe::BirthBoxes> m_birth;
-    QLineEdit* m_surname = nullptr;     // Xing
-    QComboBox* m_form = nullptr;        // CBXingshi: 双字名 / 单字名
-    QLineEdit* m_fixedChar = nullptr;   // Gudingzi
-    QComboBox* m_fixedPlace = nullptr;  // CBdijizi: 第二字 / 第三字
-    QComboBox* m_code = nullptr;        // CBCode
-    QCheckBox* m_wuxing = nullptr;      // CBwuxing
-    QLabel* m_favoured = nullptr;       // the favoured elements and why, or why none
+    QPointer<qinghe::CurrentBirth> m_shared;  // handed to the name-analysis windows it opens
+    QLineEdit* m_surname = nullptr;           // Xing
+    QComboBox* m_form = nullptr;              // CBXingshi: 双字名 / 单字名
+    QLineEdit* m_fixedChar = nullptr;         // Gudingzi
+    QComboBox* m_fixedPlace = nullptr;        // CBdijizi: 第二字 / 第三字
+    QComboBox* m_code = nullptr;              // CBCode
+    QCheckBox* m_wuxing = nullptr;            // CBwuxing
+    QLabel* m_favoured = nullptr;             // the favoured elements and why, or why none
     qinghe::FavouredNote* m_favouredNote = nullptr;
     QCheckBox* m_feeXX = nullptr;         // CBFeeXX
     QLineEdit* m_zuidiFee = nullptr;      // ZuidiFee

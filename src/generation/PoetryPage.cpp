@@ -361,7 +361,7 @@ void PoetryPage::RzBitBtn38Click() {
 
 void PoetryPage::AnalyseEntry(QListWidget* list) {
     if (const auto name = qinghe::CurrentEntryName(list))
-        qinghe::OpenNameAnalysis(this, m_surname->text(), *name, *m_birth);
+        qinghe::OpenNameAnalysis(this, m_surname->text(), *name, *m_birth, m_shared);
 }
 void PoetryPage::ListBox3DblClick() {
     AnalyseEntry(m_lists.lists[0]);

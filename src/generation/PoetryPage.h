@@ -30,7 +30,10 @@ class PoetryPage : public QWidget {
     explicit PoetryPage(qinghe::PageHost& host);
     ~PoetryPage() override;
     // Its surname and birth boxes show the one birth of the window.
-    void ShareBirth(qinghe::CurrentBirth& birth) { birth.Attach(this, m_surname, m_birth.get()); }
+    void ShareBirth(qinghe::CurrentBirth& birth) {
+        birth.Attach(this, m_surname, m_birth.get());
+        m_shared = &birth;
+    }
 
     qinghe::BirthBoxes& Birth() { return *m_birth; }
 
@@ -70,9 +73,10 @@ class PoetryPage : public QWidget {
 
     qinghe::PageHost& m_host;
     std::unique_ptr<qinghe::BirthBoxes> m_birth;
-    QLineEdit* m_surname = nullptr;  // Xing5
-    QComboBox* m_form = nullptr;     // CBXingshi5
-    QCheckBox* m_wuxing = nullptr;   // CBSGBZ
+    QPointer<qinghe::CurrentBirth> m_shared;  // handed to the name-analysis windows it opens
+    QLineEdit* m_surname = nullptr;           // Xing5
+    QComboBox* m_form = nullptr;              // CBXingshi5
+    QCheckBox* m_wuxing = nullptr;            // CBSGBZ
     qinghe::FavouredNote* m_favouredNote = nullptr;
     QCheckBox* m_filter = nullptr;       // CBGuolv5: the name filter of this page
     qinghe::ElementBoxes m_elements[2];  // jin3 … tu3, jin4 … tu4

@@ -198,11 +198,12 @@ void OpenNameAnalysis(QWidget* parent, const QString& surname, const QString& se
 }
 
 void OpenNameAnalysis(QWidget* parent, const QString& surnameText, const QString& fullName,
-                      const BirthBoxes& b) {
+                      const BirthBoxes& b, CurrentBirth* shared) {
     const QString surname = surnameText.trimmed();
     auto* w = new TFrmNameMain(parent);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->TakeBirth(surname, fullName.mid(surname.size(), 10).trimmed(), b.Input());
+    if (shared != nullptr) w->ShareBirth(*shared);
     w->exec();
 }
 

@@ -17,6 +17,7 @@
 #include "print/ReportDocument.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/ChartPictureView.h"
+#include "widgets/CurrentBirth.h"
 
 class QFileDialog;
 class QLineEdit;
@@ -38,6 +39,7 @@ class TFrmNameMain : public QDialog {
     // Takes a page's whole birth, with its place, 子-hour rule, leap month and the 用神 and 喜神
     // set by hand there, and the name of a result list's entry.
     void TakeBirth(const QString& surname, const QString& given, const qinghe::BirthInput& birth);
+    void ShareBirth(qinghe::CurrentBirth& birth) { birth.Attach(this, m_surname, m_birth.get()); }
 
     // The window's own save dialog, made at the first save.
     QFileDialog* SaveDialog1();
@@ -79,9 +81,10 @@ void OpenNameAnalysis(QWidget* parent, const QString& surname, const QString& se
                       const QString& minute, const QString& hour, const QString& day,
                       const QString& month);
 // The same for a result entry: `fullName` is surname and given name together, the surname
-// is the page's surname text and the whole birth comes from the page's boxes.
+// is the page's surname text and the whole birth comes from the page's boxes. With `shared`, a
+// change of the window's birth boxes is the current birth, shown by the page when it closes.
 void OpenNameAnalysis(QWidget* parent, const QString& surnameText, const QString& fullName,
-                      const BirthBoxes& boxes);
+                      const BirthBoxes& boxes, CurrentBirth* shared = nullptr);
 
 // Runs `write`, one of the name reports, into `lines`. Refused input or a conversion error is
 // shown and gives false; a reading table that cannot be read ends the report where it stands,

@@ -39,9 +39,14 @@ void CurrentBirth::TakeFrom(const QWidget* page) {
 }
 
 bool CurrentBirth::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show)
+    // A page takes the birth when shown. When a window over a page (the name-analysis window
+    // opened from a list) goes, the page under it, shown all along, takes what changed there.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Hide)
         for (Holder& h : m_holders)
-            if (h.page == watched && h.shows != m_version) Apply(h);
+            if (h.page && h.page->isVisible() && h.shows != m_version &&
+                (h.page == watched || type == QEvent::Hide))
+                Apply(h);
     return QObject::eventFilter(watched, event);
 }
 

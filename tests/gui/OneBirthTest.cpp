@@ -2,7 +2,7 @@
 // wrote: typed on the naming page, it is what the chart, name-analysis and poetry pages show
 // when the user comes to them; a change there comes back; it returns after a restart; and the
 // name-analysis window opened from a kept name charts the whole birth, place and rule included,
-// as qinghe-cli does.
+// as qinghe-cli does, and a change made there comes back to the pages.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +91,8 @@ class OneBirthTest : public QObject {
             if (window == nullptr) return;
             window->findChild<QPushButton*>("RzButton1")->click();
             report = window->findChild<QTextEdit*>()->toPlainText();
+            // A minute corrected there is the birth: the page under it shows it on return.
+            window->findChild<QComboBox*>("RzComboBox8")->setEditText(QStringLiteral("35"));
             window->close();
         });
         kept->setCurrentRow(0);
@@ -100,6 +102,11 @@ class OneBirthTest : public QObject {
             CliLines({"name", "林", "书仪", "--date", "2025-03-08", "--time", "09:30", "--sex",
                       "女", "--place", "浙江杭州市", "--day-starts", "23", "--window"});
         QCOMPARE(report.split('\n', Qt::SkipEmptyParts), expected);
+        Boxes corrected = Hangzhou();
+        corrected.minute = QStringLiteral("35");
+        QCOMPARE(Read(w, 0), corrected);
+        Go(w, 1);
+        QCOMPARE(Read(w, 1), corrected);
     }
 
     // Two births saved from the toolbar, switched, and both back after a restart with the one

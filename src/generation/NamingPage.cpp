@@ -126,6 +126,7 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     m_elements[0] = AddElementBoxes(this, elementRow, "第一字五行包括", 1);
     elementRow->addSpacing(12);
     m_elements[1] = AddElementBoxes(this, elementRow, "第二字五行包括", 2);
+    m_favouredNote->FollowElementBoxes(m_elements);
     elementRow->addStretch(1);
 
     auto* modeRow = NewRow(basicRows);

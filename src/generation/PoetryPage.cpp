@@ -70,6 +70,7 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     m_elements[0] = AddElementBoxes(this, optionRow, "第一字五行包括", 3);
     optionRow->addSpacing(8);
     m_elements[1] = AddElementBoxes(this, optionRow, "第二字五行包括", 4);
+    m_favouredNote->FollowElementBoxes(m_elements);
     optionRow->addSpacing(8);
     // Drops names with a bad sense or sound, tongue-twisters and everyday words.
     m_filter = NewCheck(this, "CBGuolv5", "过滤不雅名字", true);

@@ -125,6 +125,8 @@ ElementBoxes AddElementBoxes(QWidget* parent, QBoxLayout* row, const char* capti
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = QByteArray(kPinyin[i]) + QByteArray::number(n);
         e.boxes[i] = NewCheck(parent, name.constData(), kElementNames[i], false);
+        // Heard as "第一字五行包括金", not as one of two boxes "金".
+        e.boxes[i]->setAccessibleName(QString::fromUtf8(caption) + kElementNames[i]);
         row->addWidget(e.boxes[i]);
     }
     return e;

@@ -13,6 +13,26 @@
 
 namespace qinghe {
 
+namespace {
+
+// The favoured elements of the boxes' birth and why, or why there are none; true with a chart.
+bool ChartNote(const BirthBoxes& boxes, QString& note) {
+    try {
+        const BirthMoment birth = ReadBirthMoment(boxes.Input());
+        note = QString::fromStdString(FavouredLine(AnalyseDayMaster(BirthChartFromTables(birth))));
+        return true;
+    } catch (const InputRefused& e) {
+        note = QStringLiteral("出生信息有误，五行喜用未用：") + QString::fromUtf8(e.what());
+    } catch (const ConversionError& e) {
+        note = QStringLiteral("出生信息有误，五行喜用未用：") + QString::fromUtf8(e.what());
+    } catch (const ReferenceDbError& e) {  // the chart's tables cannot be read
+        note = QStringLiteral("无法排盘，五行喜用未用：") + QString::fromUtf8(e.what());
+    }
+    return false;
+}
+
+}  // namespace
+
 FavouredNote::FavouredNote(QObject* parent, const BirthBoxes& boxes, QCheckBox* tick, QLabel* note)
     : QObject(parent), m_boxes(boxes), m_tick(tick), m_note(note), m_wanted(tick->isChecked()) {
     m_pause.setSingleShot(true);
@@ -30,23 +50,26 @@ FavouredNote::FavouredNote(QObject* parent, const BirthBoxes& boxes, QCheckBox* 
     Update();
 }
 
+void FavouredNote::FollowElementBoxes(const ElementBoxes (&groups)[2]) {
+    m_elements = groups;
+    for (const ElementBoxes& group : groups)
+        for (QCheckBox* box : group.boxes)
+            connect(box, &QCheckBox::toggled, this, &FavouredNote::Update);
+    Update();
+}
+
 void FavouredNote::Update() {
     m_pause.stop();
-    QString note;
-    bool charted = false;
-    try {
-        const BirthMoment birth = ReadBirthMoment(m_boxes.Input());
-        note = QString::fromStdString(FavouredLine(AnalyseDayMaster(BirthChartFromTables(birth))));
-        charted = true;
-    } catch (const InputRefused& e) {
-        note = QStringLiteral("出生信息有误，五行喜用未用：") + QString::fromUtf8(e.what());
-    } catch (const ConversionError& e) {
-        note = QStringLiteral("出生信息有误，五行喜用未用：") + QString::fromUtf8(e.what());
-    } catch (const ReferenceDbError& e) {  // the chart's tables cannot be read
-        note = QStringLiteral("无法排盘，五行喜用未用：") + QString::fromUtf8(e.what());
-    }
+    QStringList ticked;
+    for (int g = 0; m_elements != nullptr && g < 2; ++g)
+        for (int i = 0; i < 5; ++i)
+            if (m_elements[g].boxes[i]->isChecked() && !ticked.contains(kElementNames[i]))
+                ticked << QString::fromUtf8(kElementNames[i]);
+    // Elements ticked by hand stand for the chart.
+    QString note = QStringLiteral("喜用：%1（按所勾五行，不按八字）").arg(ticked.join(' '));
+    const bool usable = !ticked.isEmpty() || ChartNote(m_boxes, note);
     m_setting = true;
-    m_tick->setChecked(charted && m_wanted);
+    m_tick->setChecked(usable && m_wanted);
     m_setting = false;
     m_note->setText(note);
     m_note->setToolTip(note);

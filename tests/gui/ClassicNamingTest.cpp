@@ -223,6 +223,14 @@ class ClassicNamingTest : public QObject {
         QTRY_VERIFY(!tick->isChecked());
         QCOMPARE(note->text(), QStringLiteral("出生信息有误，五行喜用未用：'1984-2-30' is not a "
                                               "valid date"));
+        // Elements ticked by hand stand for the chart, even with no birth, and say so.
+        auto* wood = w.findChild<QCheckBox*>("mu1");
+        QVERIFY(wood != nullptr);
+        wood->setChecked(true);
+        QVERIFY(tick->isChecked());
+        QCOMPARE(note->text(), QStringLiteral("喜用：木（按所勾五行，不按八字）"));
+        wood->setChecked(false);
+        QVERIFY(!tick->isChecked());
         birth.day->setCurrentText("28");
         QTRY_VERIFY(tick->isChecked());
         tick->setChecked(false);  // the user's

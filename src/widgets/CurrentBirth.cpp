@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "base/Utf8.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
 
@@ -51,7 +52,8 @@ bool CurrentBirth::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CurrentBirth::Take(Holder& h) {
-    Birth now{h.surname->text().toStdString(), h.boxes->Input()};
+    // The surname as it counts: " 王 " typed is 王 on every page.
+    Birth now{Trim(h.surname->text().toStdString()), h.boxes->Input()};
     now.input.yong.clear();
     now.input.xi.clear();
     if (now == m_birth) {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake clang clang-format
-  qt6-base-dev qt6-qpa-plugins qt6-svg-dev
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
   libsqlite3-dev libgtest-dev libbenchmark-dev libbz2-dev liblzma-dev
   libcli11-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
   unicode-data opencc libopencc-dev

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 
 #include "print/ProgramFonts.h"
@@ -22,6 +24,15 @@ void SetUpApplication() {
     QApplication::setWindowIcon(
         QIcon::fromTheme(appId, QIcon(QStringLiteral(":/app/io.github.qinghe.Qinghe.svg"))));
     QApplication::setFont(WindowFont());
+    // Qt's own texts (the file and print dialogs, the message boxes' buttons) in Chinese, as
+    // the rest of the window, whatever the desktop's language; from the system's Qt
+    // translations when installed.
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QStringLiteral("qtbase_zh_CN"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
 }
 
 }  // namespace qinghe

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,7 +25,6 @@
 #include "generation/NamingPage.h"
 #include "generation/PoetryPage.h"
 #include "numerology/NameAnalysisPage.h"
-#include "print/ProgramFonts.h"
 #include "refdata/Schema.h"
 #include "widgets/Controls.h"
 #include "widgets/PageMemory.h"
@@ -34,6 +34,8 @@
 #include "widgets/ShowInfo.h"
 
 namespace {
+
+const QString kPlaceKey = QStringLiteral("window/main");
 
 std::function<void()>& ProcessEndHook() {
     static std::function<void()> hook;
@@ -45,10 +47,6 @@ std::function<void()>& ProcessEndHook() {
 TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TFrmIndex"));
     setWindowTitle(QStringLiteral("青禾生辰八字取名软件"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(qinghe::WindowFont());
-    qinghe::PaintWhite(this);
 
     BuildMenu();
     m_birth = new qinghe::CurrentBirth(this);  // the toolbar's saved births switch it
@@ -67,7 +65,13 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
         page->setObjectName(QString::fromLatin1(name));
         m_pages->addWidget(page);
     }
-    setCentralWidget(m_pages);
+    // A screen too small for a page (a scaled one) scrolls it rather than cutting it off.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_pages);
+    setCentralWidget(scroll);
     // One birth for every page: typed on one, shown on the others.
     m_naming->ShareBirth(*m_birth);
     m_poetry->ShareBirth(*m_birth);
@@ -83,7 +87,7 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
     connect(m_poetry, &PoetryPage::searchLeft, m_naming, &NamingPage::XingExit);
     connect(m_poetry, &PoetryPage::namingPageRequested, this, &TFrmIndex::RzBitBtn34Click);
 
-    qinghe::SetOuterSizeCentred(this, QSize(800, 579));
+    qinghe::RestoreWindowPlace(this, kPlaceKey, QSize(800, 580));
     FormCreate();
 }
 
@@ -147,21 +151,28 @@ void TFrmIndex::BuildToolbar() {
     // 64 × 76 buttons in an 80-pixel strip, taller only when the caption's font needs it.
     const int buttonHeight = std::max(76, 48 + bar->fontMetrics().height() + 11);
     bar->setFixedHeight(buttonHeight + 4);
-    bar->setStyleSheet(QStringLiteral(
-        "QToolBar { border: none; border-bottom: 1px solid #c9d9c2; spacing: 6px; padding: 0px 8px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e4efdd); }"));
+    // The desktop's colours, light or dark, with a rule under the strip.
+    bar->setStyleSheet(
+        QStringLiteral("QToolBar { border: none; border-bottom: 1px solid "
+                       "palette(mid); spacing: 6px; padding: 0px 8px; }"));
     struct Tool {
         const char* name;
         const char* caption;
         const char* icon;
         void (TFrmIndex::*handler)();
+        Page page;
     };
     const Tool tools[] = {
-        {"RzToolButton9", "宝宝取名", ":/icons/naming.svg", &TFrmIndex::RzToolButton9Click},
-        {"RzToolButton10", "诗词取名", ":/icons/poetry.svg", &TFrmIndex::RzToolButton10Click},
-        {"RzToolButton17", "名字分析", ":/icons/analysis.svg", &TFrmIndex::RzToolButton17Click},
-        {"RzToolButton18", "八字分析", ":/icons/chart.svg", &TFrmIndex::RzToolButton18Click},
-        {"RzToolButton1", "取名知识", ":/icons/knowledge.svg", &TFrmIndex::RzToolButton1Click},
+        {"RzToolButton9", "宝宝取名", ":/icons/naming.svg", &TFrmIndex::RzToolButton9Click,
+         kNamingPage},
+        {"RzToolButton10", "诗词取名", ":/icons/poetry.svg", &TFrmIndex::RzToolButton10Click,
+         kPoetryPage},
+        {"RzToolButton17", "名字分析", ":/icons/analysis.svg", &TFrmIndex::RzToolButton17Click,
+         kNameAnalysisPage},
+        {"RzToolButton18", "八字分析", ":/icons/chart.svg", &TFrmIndex::RzToolButton18Click,
+         kChartPage},
+        {"RzToolButton1", "取名知识", ":/icons/knowledge.svg", &TFrmIndex::RzToolButton1Click,
+         kKnowledgePage},
     };
     for (const Tool& t : tools) {
         auto* button = new QToolButton(bar);
@@ -172,6 +183,8 @@ void TFrmIndex::BuildToolbar() {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setMinimumSize(64, buttonHeight);
+        button->setCheckable(true);  // checked while its page is shown
+        m_pageButtons[t.page] = button;
         connect(button, &QToolButton::clicked, this, t.handler);
         bar->addWidget(button);
     }
@@ -200,7 +213,7 @@ void TFrmIndex::FormCreate() {
     ADOTem.connectionString = qinghe::ReferenceConnectionString(qinghe::kRedoviv);
     ADOTem.commandTimeout = 60;
     ADOFenxi.connectionString = qinghe::ReferenceConnectionString(qinghe::kRedoviv);
-    m_pages->setCurrentIndex(kNamingPage);
+    ShowPage(kNamingPage);
 }
 
 void TFrmIndex::showEvent(QShowEvent* event) {
@@ -230,6 +243,7 @@ void TFrmIndex::QuitSequence() {
     if (m_quitting) return;  // the quit button closes the window, which quits again
     m_quitting = true;
     if (m_memory != nullptr) m_memory->Save();  // what the last pause in typing left
+    qinghe::SaveWindowPlace(this, kPlaceKey);
     ADOTem.query.Close();
     ADOFenxi.query.Close();
     ADOFenxi.connectionString.clear();
@@ -260,6 +274,8 @@ void TFrmIndex::QuitSequence() {
 
 void TFrmIndex::ShowPage(Page page) {
     m_pages->setCurrentIndex(page);
+    for (int p = 0; p < kPageCount; ++p)
+        if (m_pageButtons[p] != nullptr) m_pageButtons[p]->setChecked(p == page);
 }
 
 void TFrmIndex::RzToolButton9Click() {

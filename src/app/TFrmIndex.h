@@ -27,6 +27,7 @@ class NameAnalysisPage;
 class NamingPage;
 class PoetryPage;
 class QStackedWidget;
+class QToolButton;
 class TFormHuangdao;
 class TFRM_Date;
 
@@ -51,7 +52,8 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
         kChartPage,
         kPoetryPage,
         kKnowledgePage,
-        kAboutPage
+        kAboutPage,
+        kPageCount
     };
 
     // The quit sequence ends the process at once (std::_Exit). Tests replace that last
@@ -103,6 +105,7 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     void BuildToolbar();
 
     QStackedWidget* m_pages = nullptr;
+    QToolButton* m_pageButtons[kPageCount] = {};  // the toolbar's, by page; none for 关于
     NamingPage* m_naming = nullptr;
     NameAnalysisPage* m_nameAnalysis = nullptr;
     ChartPage* m_chart = nullptr;

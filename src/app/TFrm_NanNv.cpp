@@ -73,7 +73,6 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("生男生女"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(qinghe::WindowFont());
     auto* column = new QVBoxLayout(this);
     auto* table = new QPlainTextEdit(this);
     table->setObjectName(QStringLiteral("Memo1"));

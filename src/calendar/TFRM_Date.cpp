@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 
 #include "calendar/DateCn.h"
-#include "print/ProgramFonts.h"
+#include "print/Contrast.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/Today.h"
 
@@ -27,9 +27,10 @@ QLabel* Text(QWidget* parent, const char* name, const QString& text, QRect place
     return l;
 }
 
+// The label in `colour`, or in a shade of it that reads on the desktop's ground, light or dark.
 void Colour(QLabel* label, const QColor& colour) {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::WindowText, qinghe::ReadableOn(colour, p.color(QPalette::Window), 4.5));
     label->setPalette(p);
 }
 
@@ -69,8 +70,8 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("春和日历"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(qinghe::WindowFont());
-    qinghe::PaintWhite(this);
+    const QColor ground = palette().color(QPalette::Window);
+    const QColor ink = palette().color(QPalette::WindowText);
 
     // Behind the grid, drawn first: the year and the month, large and pale.
     m_bigYear = Text(this, "Label20", {}, {40, 60, 260, 90});
@@ -81,7 +82,10 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
         f.setBold(true);
         big->setFont(f);
         big->setAlignment(Qt::AlignCenter);
-        Colour(big, QColor(232, 240, 228));
+        QPalette pale = big->palette();  // a watermark, barely off the ground
+        pale.setColor(QPalette::WindowText, qinghe::IsDark(ground) ? qinghe::Mix(ground, ink, 0.12)
+                                                                   : QColor(232, 240, 228));
+        big->setPalette(pale);
     }
 
     m_year = Text(this, "Label1", {}, {10, 6, 42, 18});
@@ -113,7 +117,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
             QFont f = font();
             f.setPixelSize(11);
             head->setFont(f);
-            Colour(head, c == 0 || c == 6 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            Colour(head, c == 0 || c == 6 ? QColor(255, 0, 0) : ink);
         }
     }
 
@@ -122,7 +126,9 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     m_highlight->resize(38, 30);
     m_highlight->setAutoFillBackground(true);
     QPalette hp = m_highlight->palette();
-    hp.setColor(QPalette::Window, QColor(126, 226, 129));
+    const QColor green(126, 226, 129);
+    hp.setColor(QPalette::Window,
+                qinghe::IsDark(ground) ? qinghe::Mix(ground, green, 0.45) : green);
     m_highlight->setPalette(hp);
 
     QFont dayFont = font();
@@ -200,7 +206,7 @@ void TFRM_Date::DrawMonth(const qinghe::CivilDate& date) {
     for (int k = 0; k < 37; ++k) {
         m_days[k]->hide();
         m_lunar[k]->hide();
-        Colour(m_days[k], Qt::black);
+        Colour(m_days[k], palette().color(QPalette::WindowText));
         Colour(m_lunar[k], kLunarColour);
     }
     // The 1st lies in cell w (Sunday-first weeks).

@@ -12,7 +12,6 @@
 
 #include "base/Errors.h"
 #include "calendar/Almanac.h"
-#include "print/ProgramFonts.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
 #include "widgets/SecondaryWindow.h"
@@ -77,8 +76,6 @@ TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("黄道吉日"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont());
-    PaintWhite(this);
     ADOQuery1 = ReferenceConnectionString(kTalBirth);
 
     auto* column = new QVBoxLayout(this);

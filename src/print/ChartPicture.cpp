@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "print/Contrast.h"
+
 namespace qinghe {
 
 namespace {
@@ -23,9 +25,6 @@ const char* const kLabels[6] = {"", "十神", "天干", "地支", "藏干", "纳
 const char kBarsTitle[] = "五行个数";
 const char kMissing[] = "缺";
 const char kRoles[] = "用喜忌";
-
-const QColor kRule(0x9a, 0x9a, 0x9a);
-const QColor kQuiet(0x55, 0x55, 0x55);
 
 double Unit(const QFont& font, const QPaintDevice* device) {
     const QFontMetricsF m = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
@@ -58,19 +57,19 @@ QString Text(const std::string& s) {
 // A stem or branch: the character large in its element's ink on a light tint, the element
 // small at its lower right.
 void PaintCharacter(QPainter& p, const QRectF& cell, const FigureCharacter& c, const QFont& font,
-                    double u, bool dayMaster) {
+                    double u, bool dayMaster, const PictureInk& ink) {
     const QRectF box = cell.adjusted(0.55 * u, 0.2 * u, -0.55 * u, -0.2 * u);
     if (c.element >= 0) {
-        QColor tint = ElementFill(c.element);
+        QColor tint = ink.fill[c.element];
         tint.setAlpha(48);
         p.fillRect(box, tint);
     }
     if (dayMaster) {
-        p.setPen(QPen(kQuiet, std::max(1.0, 0.12 * u)));
+        p.setPen(QPen(ink.quiet, std::max(1.0, 0.12 * u)));
         p.setBrush(Qt::NoBrush);
         p.drawRect(box);
     }
-    p.setPen(c.element >= 0 ? ElementInk(c.element) : Qt::black);
+    p.setPen(c.element >= 0 ? ink.element[c.element] : ink.text);
     p.setFont(Scaled(font, 1.9, true));
     p.drawText(box.adjusted(0, 0, -1.1 * u, 0), Qt::AlignCenter, Text(c.text));
     if (c.element >= 0) {
@@ -80,8 +79,9 @@ void PaintCharacter(QPainter& p, const QRectF& cell, const FigureCharacter& c, c
     }
 }
 
-void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFont& font, double u) {
-    p.setPen(kQuiet);
+void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFont& font, double u,
+               const PictureInk& ink) {
+    p.setPen(ink.quiet);
     p.setFont(font);
     p.drawText(QRectF(area.left(), area.top(), area.width(), kRowHeights[0] * u), Qt::AlignCenter,
                QStringLiteral("五行个数"));
@@ -94,9 +94,9 @@ void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFon
         const double h = (base - top) * f.counts[e] / most;
         const QRectF bar(x, base - h, kBarWidth * u, h);
         if (f.counts[e] > 0) {
-            p.fillRect(bar, ElementFill(e));
+            p.fillRect(bar, ink.fill[e]);
         } else {
-            QPen dashed(ElementInk(e), std::max(1.0, 0.06 * u), Qt::DashLine);
+            QPen dashed(ink.element[e], std::max(1.0, 0.06 * u), Qt::DashLine);
             p.setPen(dashed);
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(x, base - 0.5 * u, kBarWidth * u, 0.5 * u));
@@ -104,13 +104,13 @@ void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFon
         const std::string& role = f.role[static_cast<std::size_t>(e)];
         const bool favoured = role == "用" || role == "喜";
         if (favoured) {
-            p.setPen(QPen(Qt::black, std::max(1.0, 0.12 * u)));
+            p.setPen(QPen(ink.text, std::max(1.0, 0.12 * u)));
             p.setBrush(Qt::NoBrush);
             p.drawRect(f.counts[e] > 0 ? bar : QRectF(x, base - 0.5 * u, kBarWidth * u, 0.5 * u));
         }
         // The count over the bar (缺 for none), the element and its role under it.
         const double left = x - 0.45 * u, width = (kBarWidth + 0.9) * u;
-        p.setPen(ElementInk(e));
+        p.setPen(ink.element[e]);
         p.setFont(font);
         const double countTop = base - h - (f.counts[e] > 0 ? 1.2 : 1.7) * u;
         p.drawText(QRectF(left, countTop, width, 1.1 * u), Qt::AlignCenter,
@@ -119,13 +119,13 @@ void PaintBars(QPainter& p, const QRectF& area, const ChartFigure& f, const QFon
         p.drawText(QRectF(left, base + 0.1 * u, width, 1.3 * u), Qt::AlignCenter,
                    QString::fromUtf8(kFigureElements[e]));
         if (!role.empty()) {
-            p.setPen(favoured ? QColor(Qt::black) : kQuiet);
+            p.setPen(favoured ? ink.text : ink.quiet);
             p.setFont(Scaled(font, 0.85, role == "用"));
             p.drawText(QRectF(left - 0.3 * u, base + 1.4 * u, width + 0.6 * u, 1.1 * u),
                        Qt::AlignCenter, QString::fromStdString(role));
         }
     }
-    p.setPen(QPen(kRule, std::max(1.0, 0.05 * u)));
+    p.setPen(QPen(ink.rule, std::max(1.0, 0.05 * u)));
     p.drawLine(QPointF(area.left(), base), QPointF(area.right(), base));
 }
 
@@ -146,6 +146,18 @@ QColor ElementFill(int element) {
     return element >= 0 && element < 5 ? kFill[element] : QColor(Qt::gray);
 }
 
+PictureInk InkOn(const QColor& ground) {
+    PictureInk ink;
+    ink.text = IsDark(ground) ? QColor(Qt::white) : QColor(Qt::black);
+    ink.quiet = ReadableOn(Mix(ground, ink.text, 0.6), ground, 4.5);
+    ink.rule = Mix(ground, ink.text, 0.4);
+    for (int e = 0; e < 5; ++e) {
+        ink.element[e] = ReadableOn(ElementInk(e), ground, 4.5);
+        ink.fill[e] = ReadableOn(ElementFill(e), ground, 3.0);
+    }
+    return ink;
+}
+
 QSizeF ChartPictureSize(const QFont& font, const QPaintDevice* device) {
     const double u = Unit(font, device);
     return {(TableWidth() + kBarsGap + 5 * kBarPitch) * u, Height() * u};
@@ -162,7 +174,8 @@ QString ChartPictureTexts(const ChartFigure& f) {
     return texts;
 }
 
-void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, const QFont& font) {
+void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, const QFont& font,
+                       const PictureInk& ink) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -177,7 +190,7 @@ void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, con
     };
 
     p.setFont(font);
-    p.setPen(kQuiet);
+    p.setPen(ink.quiet);
     for (std::size_t r = 1; r < 6; ++r)
         p.drawText(row(r, at.x(), kLabelWidth * u), Qt::AlignCenter, QString::fromUtf8(kLabels[r]));
 
@@ -186,14 +199,14 @@ void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, con
         const double left = at.x() + (kLabelWidth + c * kColumnWidth) * u;
         const double width = kColumnWidth * u;
         const bool day = c == ChartFigure::kDayPillar;
-        p.setPen(day ? Qt::black : kQuiet);
+        p.setPen(day ? ink.text : ink.quiet);
         p.setFont(Scaled(font, 1.0, day));
         p.drawText(row(0, left, width), Qt::AlignCenter, Text(pillar.caption));
         p.setFont(font);
-        p.setPen(Qt::black);
+        p.setPen(ink.text);
         p.drawText(row(1, left, width), Qt::AlignCenter, Text(pillar.stem.tenGod));
-        PaintCharacter(p, row(2, left, width), pillar.stem, font, u, day);
-        PaintCharacter(p, row(3, left, width), pillar.branch, font, u, false);
+        PaintCharacter(p, row(2, left, width), pillar.stem, font, u, day, ink);
+        PaintCharacter(p, row(3, left, width), pillar.branch, font, u, false, ink);
         // Hidden stems: the stem in its ink, its element small, its ten god.
         const QRectF hidden = row(4, left, width);
         for (std::size_t k = 0; k < pillar.hidden.size() && k < 3; ++k) {
@@ -201,7 +214,7 @@ void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, con
             const QRectF line(hidden.left(), hidden.top() + k * kHiddenRow * u, width,
                               kHiddenRow * u);
             const double x = line.left() + 0.5 * u;
-            p.setPen(h.element >= 0 ? ElementInk(h.element) : QColor(Qt::black));
+            p.setPen(h.element >= 0 ? ink.element[h.element] : ink.text);
             p.setFont(Scaled(font, 1.0, true));
             p.drawText(QRectF(x, line.top(), 1.1 * u, line.height()), Qt::AlignCenter,
                        Text(h.text));
@@ -211,18 +224,18 @@ void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, con
                            Qt::AlignLeft | Qt::AlignVCenter,
                            QString::fromUtf8(kFigureElements[h.element]));
             }
-            p.setPen(Qt::black);
+            p.setPen(ink.text);
             p.setFont(font);
             p.drawText(QRectF(x + 2.1 * u, line.top(), width - 2.6 * u, line.height()),
                        Qt::AlignLeft | Qt::AlignVCenter, Text(h.tenGod));
         }
         p.setFont(font);
-        p.setPen(Qt::black);
+        p.setPen(ink.text);
         p.drawText(row(5, left, width), Qt::AlignCenter, Text(pillar.nayin));
     }
 
     // Rules between the rows and the columns.
-    p.setPen(QPen(kRule, std::max(1.0, 0.05 * u)));
+    p.setPen(QPen(ink.rule, std::max(1.0, 0.05 * u)));
     const double right = at.x() + TableWidth() * u;
     for (std::size_t r = 1; r < 6; ++r)
         p.drawLine(QPointF(at.x(), rowTop[r]), QPointF(right, rowTop[r]));
@@ -232,7 +245,7 @@ void PaintChartPicture(QPainter& p, const QPointF& at, const ChartFigure& f, con
     }
 
     const double barsLeft = right + kBarsGap * u;
-    PaintBars(p, QRectF(barsLeft, at.y(), 5 * kBarPitch * u, Height() * u), f, font, u);
+    PaintBars(p, QRectF(barsLeft, at.y(), 5 * kBarPitch * u, Height() * u), f, font, u, ink);
     p.restore();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <array>
 
 #include "chart/ChartFigure.h"
 
@@ -23,14 +24,22 @@ namespace qinghe {
 QColor ElementInk(int element);
 QColor ElementFill(int element);
 
+// The colours the picture is drawn in over `ground`: dark ink on paper and on a light window,
+// light ink on a dark one. Every text keeps 4.5:1 against the ground, every bar 3:1.
+struct PictureInk {
+    QColor text, quiet, rule;
+    std::array<QColor, 5> element, fill;  // the elements' ink and bars
+};
+PictureInk InkOn(const QColor& ground);
+
 // The size of the picture drawn with `font` on `device` (the screen when null).
 QSizeF ChartPictureSize(const QFont& font, const QPaintDevice* device = nullptr);
 
 // Every text the picture of `figure` draws (for a PDF's text layer).
 QString ChartPictureTexts(const ChartFigure& figure);
 
-// Draws the picture with its top left corner at `at`.
+// Draws the picture with its top left corner at `at`, on paper unless another ink is given.
 void PaintChartPicture(QPainter& painter, const QPointF& at, const ChartFigure& figure,
-                       const QFont& font);
+                       const QFont& font, const PictureInk& ink = InkOn(Qt::white));
 
 }  // namespace qinghe

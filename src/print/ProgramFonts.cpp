@@ -1,8 +1,12 @@
-// Window and report fonts. Noto CJK comes from Debian's fonts-noto-cjk; without it the
+// Window, report and paper fonts. Noto CJK comes from Debian's fonts-noto-cjk; without it the
 // platform's fallback fonts render the text, only the report columns may then drift.
 #include "print/ProgramFonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace qinghe {
 
@@ -27,14 +31,23 @@ QFont ReportFace() {
 }  // namespace
 
 QFont WindowFont() {
-    QFont font = WindowFace();
-    font.setPixelSize(kWindowFontPixels);
+    // Taken once, before the program sets its own: the desktop's choice.
+    static const QFont desktop = QGuiApplication::font();
+    QFont font = desktop;
+    font.setFamilies({desktop.family(), QStringLiteral("Noto Sans CJK SC")});
     return font;
 }
 
 QFont ReportFont() {
+    const QFont desktop = WindowFont();
+    double pixels = desktop.pixelSize();
+    if (pixels <= 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        pixels =
+            desktop.pointSizeF() * (screen != nullptr ? screen->logicalDotsPerInchY() : 96) / 72;
+    }
     QFont font = ReportFace();
-    font.setPixelSize(kReportFontPixels);
+    font.setPixelSize(std::max(8, 2 * static_cast<int>(std::lround(pixels / 2))));
     return font;
 }
 

@@ -1,18 +1,18 @@
-// The program's two fonts: a Song-style face for windows and titles and a monospaced face for
-// report areas and printed reports, in which a Chinese character is exactly two ASCII widths so
-// that the reports' columns (counted 2 per Chinese character, 1 per ASCII character) line up.
+// The program's fonts. On screen, the desktop's own font for the window, and for report areas a
+// monospaced face at the desktop's size, in which a Chinese character is exactly two ASCII widths
+// so that the reports' columns (counted 2 per Chinese character, 1 per ASCII character) line up.
+// On paper, a Song-style face for titles and the same monospaced face.
 #pragma once
 
 #include <QFont>
 
 namespace qinghe {
 
-inline constexpr int kWindowFontPixels = 12;
-inline constexpr int kReportFontPixels = 14;  // even, so ASCII is a whole 7 pixels
-
-// Noto Serif CJK SC at 12 pixels when installed, else the platform's default family.
+// The desktop's font at its size, as the platform gave it to the application, with Noto Sans
+// CJK SC (simplified forms) for the Chinese its family lacks.
 QFont WindowFont();
-// Noto Sans Mono CJK SC (half-width Latin, full-width Han) when installed.
+// Noto Sans Mono CJK SC (half-width Latin, full-width Han) when installed, at the whole even
+// number of pixels nearest the desktop font's size, so that ASCII is a whole number of pixels.
 QFont ReportFont();
 
 // The same faces in points, for paper and PDF.

@@ -39,8 +39,10 @@ void ChartPictureView::paintEvent(QPaintEvent*) {
                                    static_cast<double>(height()) / natural.height()});
     QPainter p(this);
     p.scale(scale, scale);
-    p.fillRect(QRect(QPoint(0, 0), natural), Qt::white);
-    PaintChartPicture(p, QPointF(kMargin, kMargin), *m_figure, font());
+    // On the window's own ground, light or dark, in an ink that reads on it.
+    const QColor ground = palette().color(QPalette::Base);
+    p.fillRect(QRect(QPoint(0, 0), natural), ground);
+    PaintChartPicture(p, QPointF(kMargin, kMargin), *m_figure, font(), InkOn(ground));
 }
 
 }  // namespace qinghe

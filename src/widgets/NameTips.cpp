@@ -117,8 +117,11 @@ QLabel* NewNameMeaningBlock(QWidget* parent, const QString& name) {
     block->setObjectName(name);
     block->setWordWrap(true);
     block->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The desktop's colours, light or dark: a box set off from the window as its lists are.
     block->setStyleSheet(
-        QStringLiteral("QLabel { background: #f3f8ec; border: 1px solid #b9d3a0; padding: 4px; }"));
+        QStringLiteral("QLabel { background: palette(alternate-base); color: "
+                       "palette(text); border: 1px solid palette(mid); "
+                       "padding: 4px; }"));
     block->hide();
     return block;
 }

@@ -61,6 +61,7 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     c.notice->setObjectName(QString::fromUtf8(n.memo) + QStringLiteral("Notice"));
     c.notice->setWordWrap(true);
     c.notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Its own ink on its own yellow (10:1), the same under a light or a dark desktop.
     c.notice->setStyleSheet(
         QStringLiteral("QLabel { background: #fff4d6; color: #5a3b00; border: 1px solid #e0b040; "
                        "padding: 4px; }"));

@@ -4,9 +4,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+
+#include "widgets/ProgramSettings.h"
 
 namespace qinghe {
 
@@ -41,13 +43,6 @@ class OuterSizeKeeper : public QObject {
 
 }  // namespace
 
-void PaintWhite(QWidget* window) {
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    window->setPalette(pal);
-    window->setAutoFillBackground(true);
-}
-
 void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
@@ -60,6 +55,23 @@ void SetOuterSizeCentred(QWidget* window, QSize outer) {
     window->resize(outer);
     CentreOnScreen(window);
     new OuterSizeKeeper(window, outer);
+}
+
+void RestoreWindowPlace(QWidget* window, const QString& key, QSize smallest) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Room for a window manager's frame too, whose size is not known before the window shows.
+    window->setMinimumSize(smallest.boundedTo(room.size() - QSize(16, 64)));
+    // Qt brings a kept place that is off every screen, or larger than it, back onto it.
+    const QByteArray kept = ProgramSettings().value(key).toByteArray();
+    if (!kept.isEmpty() && window->restoreGeometry(kept)) return;
+    const QSize fit(std::max(smallest.width(), room.width() * 7 / 10),
+                    std::max(smallest.height(), room.height() * 8 / 10));
+    SetOuterSizeCentred(window, fit.boundedTo(room.size()));
+}
+
+void SaveWindowPlace(const QWidget* window, const QString& key) {
+    ProgramSettings().setValue(key, window->saveGeometry());
 }
 
 }  // namespace qinghe

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "calendar/TFRM_Date.h"
+#include "print/Contrast.h"
 #include "widgets/Today.h"
 
 namespace {
@@ -23,6 +24,14 @@ QLabel* Lunar(TFRM_Date& w, int day) {
         if (l->property("day").toInt() == day && l->isVisible() && l->font().pointSize() != 11)
             return l;
     return nullptr;
+}
+
+// Whether the label's text is in the hue of `mark`, in a shade that reads on the window (the
+// mark itself, or darker or lighter for the desktop's ground).
+bool InHueOf(const QLabel* label, const QColor& mark) {
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    const QColor ground = label->palette().color(QPalette::Window);
+    return std::abs(ink.hsvHue() - mark.hsvHue()) <= 4 && qinghe::ContrastRatio(ink, ground) >= 4.5;
 }
 
 QLabel* DayLabel(TFRM_Date& w, int day) {
@@ -50,7 +59,7 @@ class CalendarWindowTest : public QObject {
         QCOMPARE(VisibleCells(w).size(), 29);  // February 2000 has 29 days
         // 2000-02-05 is 春节 (in orange), not its month's first-day text 正月.
         QCOMPARE(Lunar(w, 5)->text(), QStringLiteral("春节"));
-        QCOMPARE(Lunar(w, 5)->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+        QVERIFY(InHueOf(Lunar(w, 5), QColor(255, 128, 0)));
         QCOMPARE(Lunar(w, 4)->text(), QStringLiteral("除夕"));  // and not the term 立春
         QCOMPARE(Lunar(w, 6)->text(), QStringLiteral("初二"));
     }
@@ -69,7 +78,7 @@ class CalendarWindowTest : public QObject {
         w.show();
         w.DrawMonth({2020, 6, 1});  // 21 June 2020: 父亲节 and 夏至
         QCOMPARE(Lunar(w, 21)->text(), QStringLiteral("夏至"));
-        QCOMPARE(Lunar(w, 21)->palette().color(QPalette::WindowText), QColor(83, 83, 255));
+        QVERIFY(InHueOf(Lunar(w, 21), QColor(83, 83, 255)));
         QCOMPARE(Lunar(w, 1)->text(), QStringLiteral("儿童节"));
     }
 

@@ -42,6 +42,7 @@
 #include "numerology/NameAnalysisPage.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/Schema.h"
+#include "widgets/ProgramSettings.h"
 #include "widgets/ShowInfo.h"
 #include "widgets/Today.h"
 
@@ -95,20 +96,44 @@ class TFrmIndexTest : public QObject {
         qinghe::SetShowInfoHook({});
     }
 
-    void FrameIsWhiteFixedCaptionWithoutMaximise() {
+    // The window follows the desktop (its palette and font), opens at a size fit for the screen,
+    // can be maximised, and comes back where the user left it, held on the screen.
+    void WindowFitsTheScreenAndComesBackAsLeft() {
+        qinghe::ProgramSettings().remove(QStringLiteral("window/main"));  // a first start
+        QRect left;
+        {
+            TFrmIndex w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.windowTitle(), QStringLiteral("青禾生辰八字取名软件"));
+            QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+            QCOMPARE(w.palette().color(QPalette::Window),
+                     QApplication::palette().color(QPalette::Window));
+            QCOMPARE(w.font(), QApplication::font());
+            const QRect room = w.screen()->availableGeometry();
+            QVERIFY(room.contains(w.frameGeometry()));
+            // 800 × 580 at least, less what a screen too small for it lacks.
+            QVERIFY(w.width() >= std::min(800, room.width() - 16));
+            QVERIFY(w.height() >= std::min(580, room.height() - 64));
+            QVERIFY((w.frameGeometry().center() - room.center()).manhattanLength() <= 2);
+            // Made smaller by the user, then quit with 关闭软件.
+            w.setGeometry(room.left() + 10, room.top() + 20, std::min(820, room.width() - 20),
+                          std::min(600, room.height() - 30));
+            left = w.geometry();
+            w.findChild<QAction*>("dxBarButton5")->trigger();
+        }
+        {
+            TFrmIndex w;
+            w.show();
+            QCOMPARE(w.geometry(), left);
+            // Left off every screen (a monitor since unplugged): back on this one.
+            w.move(20000, 20000);
+            w.findChild<QAction*>("dxBarButton5")->trigger();
+        }
         TFrmIndex w;
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.windowTitle(), QStringLiteral("青禾生辰八字取名软件"));
-        QCOMPARE(w.frameGeometry().size(), QSize(800, 579));  // offscreen: no frame
-        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(w.font().family(), QStringLiteral("Noto Serif CJK SC"));
-        QCOMPARE(w.font().pixelSize(), 12);
-        // Centred on the screen.
-        const QPoint centre = w.screen()->availableGeometry().center();
-        QVERIFY((w.frameGeometry().center() - centre).manhattanLength() <= 2);
+        QVERIFY(w.screen()->availableGeometry().intersects(w.frameGeometry()));
+        QCOMPARE(w.size(), left.size());
     }
 
     // No page needs more room than the window's 800 × 579: nothing is cut off or pushed out.
@@ -193,6 +218,10 @@ class TFrmIndexTest : public QObject {
             QTest::mouseClick(button, Qt::LeftButton);
         }
         QCOMPARE(PageOf(w), page);
+        // The current page's toolbar button, and only it, shows as checked.
+        const QString current = page == "TabSheet1" ? QStringLiteral("RzToolButton9") : control;
+        for (QToolButton* tool : w.findChild<QToolBar*>("ToolBar")->findChildren<QToolButton*>())
+            if (tool->isCheckable()) QCOMPARE(tool->isChecked(), tool->objectName() == current);
     }
 
     void ToolbarIsInTheCaptionOrderWithCrispPictures() {

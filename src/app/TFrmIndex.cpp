@@ -65,6 +65,8 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
         page->setObjectName(QString::fromLatin1(name));
         m_pages->addWidget(page);
     }
+    // The current page's toolbar button shows as checked, however the page came up.
+    connect(m_pages, &QStackedWidget::currentChanged, this, &TFrmIndex::CheckPageButton);
     // A screen too small for a page (a scaled one) scrolls it rather than cutting it off.
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("PageScroll"));
@@ -214,6 +216,7 @@ void TFrmIndex::FormCreate() {
     ADOTem.commandTimeout = 60;
     ADOFenxi.connectionString = qinghe::ReferenceConnectionString(qinghe::kRedoviv);
     ShowPage(kNamingPage);
+    CheckPageButton(kNamingPage);
 }
 
 void TFrmIndex::showEvent(QShowEvent* event) {
@@ -274,6 +277,9 @@ void TFrmIndex::QuitSequence() {
 
 void TFrmIndex::ShowPage(Page page) {
     m_pages->setCurrentIndex(page);
+}
+
+void TFrmIndex::CheckPageButton(int page) {
     for (int p = 0; p < kPageCount; ++p)
         if (m_pageButtons[p] != nullptr) m_pageButtons[p]->setChecked(p == page);
 }

@@ -101,6 +101,7 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     void FormShow();
     void QuitSequence();
     void ShowPage(Page page);
+    void CheckPageButton(int page);
     void BuildMenu();
     void BuildToolbar();
 

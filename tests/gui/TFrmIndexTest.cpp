@@ -158,6 +158,7 @@ class TFrmIndexTest : public QObject {
         TFrmIndex w;
         w.show();
         QCOMPARE(PageOf(w), QStringLiteral("TabSheet1"));
+        QVERIFY(w.findChild<QToolButton*>("RzToolButton9")->isChecked());
         for (const char* name : {"RzPageControl2", "RzPageControl3", "RzPageControl4"})
             QCOMPARE(w.findChild<QTabWidget*>(name)->currentIndex(), 0);
         QCOMPARE(w.findChild<QTabWidget*>("RzPageControl2")->tabText(0),

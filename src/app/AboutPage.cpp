@@ -41,6 +41,7 @@ AboutPage::AboutPage() {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     QPlainTextEdit* about = qinghe::NewMemo(this, "RzMemo3", true);
+    about->setAccessibleName(QStringLiteral("关于本软件"));
     const std::string_view version = qinghe::ProgramVersion();
     about->setPlainText(QString::fromUtf8(kTitle) + QStringLiteral("\n版本 ") +
                         QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())) +

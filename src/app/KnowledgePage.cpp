@@ -68,6 +68,7 @@ KnowledgePage::KnowledgePage() {
     scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(scroll);
     m_memo = qinghe::NewMemo(this, "MemoBk", true);
+    m_memo->setAccessibleName(QStringLiteral("取名知识文章"));
     m_memo->setPlainText(QString::fromStdString(qinghe::IntroductionArticle()));
     row->addWidget(m_memo, 1);
 }

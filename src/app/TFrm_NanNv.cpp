@@ -76,6 +76,7 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* column = new QVBoxLayout(this);
     auto* table = new QPlainTextEdit(this);
     table->setObjectName(QStringLiteral("Memo1"));
+    table->setAccessibleName(QStringLiteral("生男生女表"));
     table->setReadOnly(true);
     table->setFont(qinghe::ReportFont());
     table->setLineWrapMode(QPlainTextEdit::NoWrap);

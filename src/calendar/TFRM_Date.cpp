@@ -38,13 +38,15 @@ void Colour(QLabel* label, const QColor& colour) {
 
 // ---- The steppers -----------------------------------------------------------------------
 
-UpDown::UpDown(QWidget* parent, const char* name, int minimum, int maximum)
+UpDown::UpDown(QWidget* parent, const char* name, const QString& unit, int minimum, int maximum)
     : QWidget(parent), m_position(minimum), m_minimum(minimum), m_maximum(maximum) {
     setObjectName(QString::fromLatin1(name));
     auto* up = new QToolButton(this);
+    up->setAccessibleName(QStringLiteral("下一") + unit);
     up->setArrowType(Qt::UpArrow);
     up->setGeometry(0, 0, 17, 11);
     auto* down = new QToolButton(this);
+    down->setAccessibleName(QStringLiteral("上一") + unit);
     down->setArrowType(Qt::DownArrow);
     down->setGeometry(0, 11, 17, 11);
     connect(up, &QToolButton::clicked, this, [this] { Step(1); });
@@ -92,14 +94,14 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     m_year->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_year->setToolTip(QStringLiteral("单击改变年份"));
     Text(this, "Label19", QStringLiteral("年"), {54, 6, 16, 18});
-    m_yearStepper =
-        new UpDown(this, "UpDown1", qinghe::kCalendarFirstYear, qinghe::kCalendarLastYear);
+    m_yearStepper = new UpDown(this, "UpDown1", QStringLiteral("年"), qinghe::kCalendarFirstYear,
+                               qinghe::kCalendarLastYear);
     m_yearStepper->move(72, 4);
     m_month = Text(this, "Label17", {}, {100, 6, 20, 18});
     m_month->setToolTip(QStringLiteral("单击改变月份"));
     m_month->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text(this, "Label18", QStringLiteral("月"), {121, 6, 16, 18});
-    m_monthStepper = new UpDown(this, "UpDown2", 1, 12);
+    m_monthStepper = new UpDown(this, "UpDown2", QStringLiteral("个月"), 1, 12);
     m_monthStepper->move(139, 4);
     m_animal = Text(this, "Label21", {}, {170, 6, 40, 18});
     m_sign = Text(this, "Label22", {}, {212, 6, 56, 18});

@@ -18,7 +18,8 @@ class QFrame;
 class UpDown : public QWidget {
     Q_OBJECT
   public:
-    UpDown(QWidget* parent, const char* name, int minimum, int maximum);
+    // `unit` names its arrows for a screen reader: 下一年, 上一年.
+    UpDown(QWidget* parent, const char* name, const QString& unit, int minimum, int maximum);
     int Position() const { return m_position; }
     void SetPosition(int position);
     void Step(int by);  // one arrow press

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "base/Errors.h"
 #include "calendar/Almanac.h"
@@ -85,11 +86,11 @@ TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent) {
                            Numbers(kFirstAlmanacYear, kLastAlmanacYear, 4), {});
     m_month = NewNumberList(this, QStringLiteral("SMonth"), Numbers(1, 12, 2), {});
     m_day = NewNumberList(this, QStringLiteral("Sday"), Numbers(1, 31, 2), {});
-    const std::pair<QComboBox*, const char*> boxes[] = {
-        {m_year, "年"}, {m_month, "月"}, {m_day, "日"}};
-    for (const auto& [box, unit] : boxes) {
+    const std::tuple<QComboBox*, const char*, const char*> boxes[] = {
+        {m_year, "年", "黄历年份"}, {m_month, "月", "黄历月份"}, {m_day, "日", "黄历日期"}};
+    for (const auto& [box, unit, spoken] : boxes) {
         pick->addWidget(box);
-        pick->addWidget(NewLabel(this, unit));
+        pick->addWidget(NewLabelFor(this, unit, box, spoken));
     }
     auto* run = NewButton(this, "RzBitBtn1", "测算");
     auto* close = NewButton(this, "RzBitBtn2", "关闭");
@@ -106,6 +107,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent) {
     auto* result = new QGroupBox(QStringLiteral("测算结果："), this);
     auto* resultColumn = new QVBoxLayout(result);
     m_entry = NewMemo(result, "Memo1", true);
+    m_entry->setAccessibleName(QStringLiteral("测算结果"));
     m_entry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     resultColumn->addWidget(m_entry);
     column->addWidget(result, 3);
@@ -113,6 +115,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent) {
     auto* terms = new QGroupBox(QStringLiteral("黄历名词解释："), this);
     auto* termsColumn = new QVBoxLayout(terms);
     QPlainTextEdit* glossary = NewMemo(terms, "Memo2", true);
+    glossary->setAccessibleName(QStringLiteral("黄历名词解释"));
     QStringList lines;
     for (const char* line : kGlossary) lines << QString::fromUtf8(line);
     glossary->setPlainText(lines.join('\n'));

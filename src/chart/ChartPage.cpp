@@ -32,7 +32,7 @@ ChartPage::ChartPage(qinghe::PageHost& host)
                  qinghe::BirthBoxNames{"CBsex2", "ComDate2", "SYear2", "SMonth2", "CKLeap2",
                                        "Sday2", "Shour2", "CBFen2", "CBPlace2", "ELongitude2",
                                        "CBZone2", "CKZiShift2"},
-                 "RzButton2", "分析", "RzBitBtn8", "Memo1"})) {
+                 "RzButton2", "分析", "RzBitBtn8", "Memo1", "八字报告"})) {
     m_byPillars = qinghe::NewCheck(this, "CKByPillars", "按八字输入", false);
     m_byPillars->setToolTip(QStringLiteral("选中：按下面输入的四柱排盘，不用出生时间"));
     m_pillars = qinghe::NewEdit(this, "EPillars", 16, 11);

@@ -153,6 +153,7 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     results->setSpacing(6);
     m_memoSuccess = AsReport(new QTextEdit(this));
     m_memoSuccess->setObjectName(QStringLiteral("MemoSuccess"));
+    m_memoSuccess->setAccessibleName(QStringLiteral("起名结果"));
     m_memoSuccess->setReadOnly(true);
     m_memoSuccess->setLineWrapMode(QTextEdit::NoWrap);
     m_memoSuccess->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -161,6 +162,7 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
 
     m_grid = new QTableWidget(0, 9, this);
     m_grid->setObjectName(QStringLiteral("RzStringGrid1"));
+    m_grid->setAccessibleName(QStringLiteral("起名结果表"));
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -97,8 +97,8 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     poemColumn->setContentsMargins(2, 2, 2, 2);
     poemColumn->setSpacing(4);
     auto* searchRow = NewRow(poemColumn);
-    searchRow->addWidget(NewLabel(poems, "快速查找"));
     m_search = NewEdit(poems, "EditTiaojian", 10, 6);
+    searchRow->addWidget(NewLabelFor(poems, "快速查找", m_search));
     searchRow->addWidget(m_search);
     auto* find = NewButton(poems, "RzBitBtn41", "查找");
     auto* all = NewButton(poems, "RzBitBtn42", "显示所有");
@@ -116,11 +116,13 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     browser->setChildrenCollapsible(false);
     m_tree = new QTreeWidget(poems);
     m_tree->setObjectName(QStringLiteral("TreeViewInit"));
+    m_tree->setAccessibleName(QStringLiteral("诗人与诗集"));
     m_tree->setHeaderHidden(true);
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_titles = new QTreeWidget(poems);
     m_titles->setObjectName(QStringLiteral("RzTreeView1"));
+    m_titles->setAccessibleName(QStringLiteral("诗词标题"));
     m_titles->setHeaderHidden(true);
     m_titles->setRootIsDecorated(false);
     m_titles->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -129,6 +131,7 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     browser->addWidget(m_tree);
     browser->addWidget(m_titles);
     m_poem = NewMemo(poems, "MemoSgnr", true);
+    m_poem->setAccessibleName(QStringLiteral("诗词全文"));
     browser->addWidget(m_poem);
     browser->setStretchFactor(2, 1);
     // A typical title (念奴娇·赤壁怀古, 春江花月夜) reads whole: twelve characters' room.
@@ -146,6 +149,7 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     auto* chosenColumn = new QVBoxLayout(m_chosenPoemsTab);
     chosenColumn->setContentsMargins(2, 2, 2, 2);
     m_chosen = NewMemo(m_chosenPoemsTab, "MemoYixuan", false);
+    m_chosen->setAccessibleName(QStringLiteral("已选诗词"));
     chosenColumn->addWidget(m_chosen);
     m_poemTabs->addTab(m_chosenPoemsTab, QStringLiteral("已选诗词"));
     middle->addWidget(m_poemTabs, 1);

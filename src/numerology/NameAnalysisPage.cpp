@@ -31,7 +31,7 @@ NameAnalysisPage::NameAnalysisPage(qinghe::PageHost& host)
                  qinghe::BirthBoxNames{"CBsex3", "ComDate3", "SYear3", "SMonth3", "CKLeap3",
                                        "Sday3", "Shour3", "CBFen3", "CBPlace3", "ELongitude3",
                                        "CBZone3", "CKZiShift3"},
-                 "ButtonName", "详细分析", "BitBtnsave", "RzMemo1"})) {
+                 "ButtonName", "详细分析", "BitBtnsave", "RzMemo1", "姓名分析报告"})) {
     // What the name means, in a block under the report.
     m_meaning = qinghe::NewNameMeaningBlock(this, QStringLiteral("RzMemo1Meaning"));
     layout()->addWidget(m_meaning);

@@ -86,6 +86,7 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     column->addWidget(m_picture);
     m_memo = new QTextEdit(this);
     m_memo->setObjectName(QStringLiteral("RzMemo1"));
+    m_memo->setAccessibleName(QStringLiteral("姓名分析报告"));
     m_memo->setReadOnly(true);
     m_memo->setLineWrapMode(QTextEdit::NoWrap);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -142,6 +142,7 @@ ListTabControls NewListTabs(QWidget* parent, const char* name, const ListTab (&t
         auto* column = new QVBoxLayout(page);
         column->setContentsMargins(2, 2, 2, 2);
         c.lists[i] = NewResultList(page, t.list);
+        c.lists[i]->setAccessibleName(QString::fromUtf8(t.caption));
         column->addWidget(c.lists[i], 1);
         auto* buttons = NewRow(column);
         c.buttons[i][0] = NewButton(page, t.button1Name, t.button1);

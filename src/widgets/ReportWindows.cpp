@@ -68,6 +68,7 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     c.notice->hide();
     column->addWidget(c.notice);
     c.memo = AsReport(NewMemo(page, n.memo, true));
+    c.memo->setAccessibleName(QString::fromUtf8(n.memoSpoken));
     c.memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     column->addWidget(c.memo, 1);
     return c;

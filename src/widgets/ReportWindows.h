@@ -34,6 +34,7 @@ struct ReportPageNames {
     const char* runCaption;
     const char* saveName;  // "导出PDF" and "打印" are named after it: saveName + "Pdf", "Print"
     const char* memo;
+    const char* memoSpoken;  // what a screen reader calls the report
 };
 
 struct ReportPageControls {

@@ -1,10 +1,22 @@
 // What a screen reader hears for each box of the birth on every page and in the name window:
 // the label that names it, through Qt's accessibility interface (the labelled-by relation that
 // Qt's AT-SPI bridge hands to Orca, and the accessible name).
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolBar>
 #include <QtTest>
 
 #include "app/TFrmIndex.h"
+#include "app/TFrm_NanNv.h"
+#include "calendar/TFRM_Date.h"
+#include "calendar/TFormHuangdao.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
 
@@ -62,7 +74,56 @@ class AccessibleNamesTest : public QObject {
             QCOMPARE(LabelOf(window.findChild<QWidget*>(name)), QString::fromUtf8(spoken));
     }
 
+    // Every control of every page and of the windows a screen reader meets there has a name of
+    // its own: its caption, its label, or an accessible name; none is known only by its group.
+    void EveryControlIsNamed() {
+        TFrmIndex w;
+        QStringList unnamed;
+        for (QWidget* page : w.findChild<QStackedWidget*>("RzPageControl1")
+                                 ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            unnamed << Unnamed(page);
+        unnamed << Unnamed(w.findChild<QToolBar*>("ToolBar"));
+        TFrmNameMain window;
+        unnamed << Unnamed(&window);
+        TFormHuangdao almanac;
+        unnamed << Unnamed(&almanac);
+        TFRM_Date calendar;
+        unnamed << Unnamed(&calendar);
+        TFrm_NanNv table;
+        unnamed << Unnamed(&table);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
+    }
+
   private:
+    // The controls under `root` a screen reader would announce without a name of their own.
+    static QStringList Unnamed(QWidget* root) {
+        QStringList unnamed;
+        for (QWidget* c : root->findChildren<QWidget*>()) {
+            const bool control =
+                qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+                (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget())) ||
+                qobject_cast<QAbstractItemView*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+                qobject_cast<QTextEdit*>(c);
+            // Parts of a list or a table (headers, the corner), never-shown helpers, Qt's own.
+            if (!control || c->isHidden() || c->inherits("QComboBoxListView") ||
+                c->inherits("QToolBarExtension") || c->inherits("QHeaderView") ||
+                c->inherits("QTableCornerButton") ||
+                c->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+            bool named = !a->text(QAccessible::Name).trimmed().isEmpty();
+            if (qobject_cast<QComboBox*>(c))  // named by its value: it needs a label or a name
+                named = !c->accessibleName().isEmpty();
+            for (const auto& [other, relation] : a->relations(QAccessible::Label))
+                if (!qobject_cast<QGroupBox*>(other->object())) named = true;
+            if (!named)
+                unnamed << (c->objectName().isEmpty()
+                                ? QString::fromLatin1(c->metaObject()->className())
+                                : c->objectName());
+        }
+        return unnamed;
+    }
+
     // The name of the label a screen reader finds for `box`, or why there is none.
     static QString LabelOf(QWidget* box) {
         if (box == nullptr) return QStringLiteral("no such box");

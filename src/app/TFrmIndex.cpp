@@ -2,6 +2,7 @@
 // pages that act on each other, opens the secondary windows and runs the quit sequence.
 #include "app/TFrmIndex.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include "numerology/NameAnalysisPage.h"
 #include "refdata/Schema.h"
 #include "widgets/Controls.h"
+#include "widgets/Keyboard.h"
 #include "widgets/PageMemory.h"
 #include "widgets/ReportWindows.h"
 #include "widgets/SavedBirthsBar.h"
@@ -64,7 +66,15 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
     for (const auto& [page, name] : pages) {
         page->setObjectName(QString::fromLatin1(name));
         m_pages->addWidget(page);
+        qinghe::OrderTabsByPlace(page);
     }
+    // Enter in a box of a page starts what the page is for.
+    const std::pair<QWidget*, const char*> actions[] = {{m_naming, "RzBitBtn5"},
+                                                        {m_poetry, "RzBitBtn33"},
+                                                        {m_nameAnalysis, "ButtonName"},
+                                                        {m_chart, "RzButton2"}};
+    for (const auto& [page, button] : actions)
+        qinghe::StartOnEnter(page, page->findChild<QAbstractButton*>(QString::fromLatin1(button)));
     // The current page's toolbar button shows as checked, however the page came up.
     connect(m_pages, &QStackedWidget::currentChanged, this, &TFrmIndex::CheckPageButton);
     // A screen too small for a page (a scaled one) scrolls it rather than cutting it off.

@@ -24,6 +24,7 @@
 #include "refdata/ReferenceDb.h"
 #include "widgets/ComparisonWindow.h"
 #include "widgets/FavouredNote.h"
+#include "widgets/Keyboard.h"
 #include "widgets/NameTips.h"
 #include "widgets/PageHost.h"
 #include "widgets/ProgramSettings.h"
@@ -166,6 +167,7 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     connect(refresh, &QPushButton::clicked, this, &PoetryPage::RzBitBtn32Click);
     connect(all, &QPushButton::clicked, this, &PoetryPage::RzBitBtn32Click);
     connect(find, &QPushButton::clicked, this, &PoetryPage::RzBitBtn41Click);
+    qinghe::StartOnEnter(m_search, find);  // Enter there finds, never generates
     connect(add, &QPushButton::clicked, this, &PoetryPage::RzBitBtn40Click);
     connect(clear, &QPushButton::clicked, this, &PoetryPage::RzBitBtn39Click);
     connect(m_chosen, &QPlainTextEdit::textChanged, this, &PoetryPage::ChosenTextChanged);

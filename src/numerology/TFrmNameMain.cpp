@@ -20,6 +20,7 @@
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/Controls.h"
+#include "widgets/Keyboard.h"
 #include "widgets/NameTips.h"
 #include "widgets/ReportWindows.h"
 #include "widgets/ShowInfo.h"
@@ -94,6 +95,8 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     column->addWidget(m_memo, 1);
     m_meaning = qinghe::NewNameMeaningBlock(this, QStringLiteral("RzMemo1Meaning"));
     column->addWidget(m_meaning);
+    qinghe::OrderTabsByPlace(this);
+    qinghe::StartOnEnter(this, findChild<QPushButton*>(QStringLiteral("RzButton1")));
 }
 
 TFrmNameMain::~TFrmNameMain() = default;

@@ -23,13 +23,14 @@
 #include "widgets/Keyboard.h"
 #include "widgets/NameTips.h"
 #include "widgets/ReportWindows.h"
+#include "widgets/SecondaryWindow.h"
 #include "widgets/ShowInfo.h"
 #include "widgets/Today.h"
 
 TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFrmNameMain"));
     setWindowTitle(QStringLiteral("姓名分析"));
-    resize(760, 560);
+    qinghe::SetOuterSizeCentred(this, QSize(760, 560));
     auto* column = new QVBoxLayout(this);
 
     auto* nameRow = new QHBoxLayout;
@@ -85,7 +86,7 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     m_picture = new qinghe::ChartPictureView(this);
     m_picture->setObjectName(QStringLiteral("RzMemo1Picture"));
     column->addWidget(m_picture);
-    m_memo = new QTextEdit(this);
+    m_memo = qinghe::AsReport(new QTextEdit(this));
     m_memo->setObjectName(QStringLiteral("RzMemo1"));
     m_memo->setAccessibleName(QStringLiteral("姓名分析报告"));
     m_memo->setReadOnly(true);

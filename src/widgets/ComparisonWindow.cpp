@@ -15,6 +15,7 @@
 #include "refdata/ReferenceDb.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
+#include "widgets/SecondaryWindow.h"
 #include "widgets/ShowInfo.h"
 
 namespace qinghe {
@@ -94,7 +95,8 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, std::vector<ComparedName> na
     buttons->addWidget(close);
     connect(exportCsv, &QPushButton::clicked, this, &ComparisonWindow::ExportClick);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    resize(1180, 160 + 28 * static_cast<int>(std::min<std::size_t>(m_names.size(), 12)));
+    SetOuterSizeCentred(
+        this, QSize(1180, 160 + 28 * static_cast<int>(std::min<std::size_t>(m_names.size(), 12))));
 }
 
 void ComparisonWindow::ExportClick() {

@@ -52,6 +52,9 @@ void CentreOnScreen(QWidget* window) {
 }
 
 void SetOuterSizeCentred(QWidget* window, QSize outer) {
+    // Never larger than the screen it opens on (a scaled one may be smaller than the window).
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) outer = outer.boundedTo(screen->availableGeometry().size());
     window->resize(outer);
     CentreOnScreen(window);
     new OuterSizeKeeper(window, outer);
@@ -65,8 +68,9 @@ void RestoreWindowPlace(QWidget* window, const QString& key, QSize smallest) {
     // Qt brings a kept place that is off every screen, or larger than it, back onto it.
     const QByteArray kept = ProgramSettings().value(key).toByteArray();
     if (!kept.isEmpty() && window->restoreGeometry(kept)) return;
-    const QSize fit(std::max(smallest.width(), room.width() * 7 / 10),
-                    std::max(smallest.height(), room.height() * 8 / 10));
+    // Most of a small screen, a comfortable part of a large one.
+    const QSize fit(std::clamp(room.width() * 8 / 10, smallest.width(), 1400),
+                    std::clamp(room.height() * 85 / 100, smallest.height(), 1000));
     SetOuterSizeCentred(window, fit.boundedTo(room.size()));
 }
 

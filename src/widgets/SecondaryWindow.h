@@ -10,7 +10,8 @@ class QWidget;
 namespace qinghe {
 
 void CentreOnScreen(QWidget* window);
-// Sizes the window so that, frame included, it measures `outer`, and centres it. The
+// Sizes the window so that, frame included, it measures `outer` or the screen's room when that
+// is smaller, and centres it. The
 // frame is known only once the window manager has framed the window, so the size is
 // corrected again when the window is first shown.
 void SetOuterSizeCentred(QWidget* window, QSize outer);

@@ -206,11 +206,6 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     m_shownRows->setObjectName(QStringLiteral("CBName"));
     m_idioms->hide();
     m_shownRows->hide();
-    try {
-        m_idioms->setPlainText(QString::fromStdString(LoadIdiomList()));
-    } catch (const ReferenceDbError&) {
-        // Without the reference file idiom mode finds nothing; the start says why.
-    }
 
     OnExit(m_surname, [this] { XingExit(); });
     OnExit(m_fixedChar, [this] { GudingziExit(); });
@@ -223,6 +218,15 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     connect(m_classic, &QRadioButton::clicked, this, &NamingPage::RzRadioButton6Click);
     connect(m_listMode, &QRadioButton::clicked, this, &NamingPage::RzRadioButton7Click);
     connect(m_idiomMode, &QRadioButton::clicked, this, &NamingPage::RzRadioButton7Click);
+    // The idiom list, read when idiom mode is first chosen rather than at every start.
+    connect(m_idiomMode, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on || !m_idioms->document()->isEmpty()) return;
+        try {
+            m_idioms->setPlainText(QString::fromStdString(LoadIdiomList()));
+        } catch (const ReferenceDbError&) {
+            // Without the reference file idiom mode finds nothing; the start says why.
+        }
+    });
     connect(start, &QPushButton::clicked, this, &NamingPage::RzBitBtn5Click);
     connect(m_stop, &QPushButton::clicked, this, &NamingPage::RzBitBtn2Click);
     connect(quit, &QPushButton::clicked, this, &NamingPage::quitRequested);

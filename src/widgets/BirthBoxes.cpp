@@ -6,10 +6,13 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringListModel>
 #include <tuple>
 
 #include "calendar/LunarCalendar.h"
@@ -68,6 +71,38 @@ const QStringList& ZoneItems() {
     return zones;
 }
 
+// One model of `items` for every page's box of them: thousands of places are listed once, not
+// once for each page.
+QStringListModel* SharedModel(const QStringList& items) {
+    return new QStringListModel(items, QCoreApplication::instance());
+}
+
+QStringListModel* PlaceModel() {
+    static QStringListModel* const model = SharedModel(PlaceItems());
+    return model;
+}
+
+QStringListModel* ZoneModel() {
+    static QStringListModel* const model = SharedModel(ZoneItems());
+    return model;
+}
+
+// An editable box over a shared model, sized by `chars` characters rather than by measuring
+// every item.
+QComboBox* NewSharedList(QWidget* parent, const QString& name, QStringListModel* model,
+                         const QString& initial, int chars) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setModel(model);
+    box->setCurrentIndex(static_cast<int>(model->stringList().indexOf(initial)));
+    box->setEditText(initial);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(chars);
+    return box;
+}
+
 // Typing shows the items holding the text anywhere, so "天山" finds 新疆乌鲁木齐市天山区.
 void CompleteByAnyPart(QComboBox* box) {
     box->completer()->setFilterMode(Qt::MatchContains);
@@ -123,14 +158,12 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
       day(NewNumberList(parent, names.day, Numbers(1, 31), QStringLiteral("1"))),
       hour(NewEditableList(parent, names.hour, HourItems(), QStringLiteral("子 0"))),
       minute(NewNumberList(parent, names.minute, Numbers(0, 59), QStringLiteral("0"))),
-      place(NewEditableList(parent, names.place, PlaceItems(), QString())),
+      place(NewSharedList(parent, names.place, PlaceModel(), QString(), 12)),
       longitude(new QLineEdit(parent)),
-      zone(NewEditableList(parent, names.zone, ZoneItems(), QStringLiteral("Asia/Shanghai"))),
+      zone(NewSharedList(parent, names.zone, ZoneModel(), QStringLiteral("Asia/Shanghai"), 14)),
       dayStart(new QCheckBox(QStringLiteral("子时换日"), parent)) {
     year->setMaxVisibleItems(30);
     CompleteByAnyPart(place);
-    place->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    place->setMinimumContentsLength(12);
     place->setMaxVisibleItems(20);
     place->setToolTip(QStringLiteral("出生地：按省、市、县区的名字查找；空着则按所填钟点排盘"));
     CompleteByAnyPart(zone);

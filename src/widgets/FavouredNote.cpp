@@ -47,7 +47,7 @@ FavouredNote::FavouredNote(QObject* parent, const BirthBoxes& boxes, QCheckBox* 
         if (!m_setting) m_wanted = on;
     });
     m_note->setWordWrap(false);
-    Update();
+    m_pause.start();  // a moment after the window shows, not before: the chart takes a while
 }
 
 void FavouredNote::FollowElementBoxes(const ElementBoxes (&groups)[2]) {
@@ -55,7 +55,6 @@ void FavouredNote::FollowElementBoxes(const ElementBoxes (&groups)[2]) {
     for (const ElementBoxes& group : groups)
         for (QCheckBox* box : group.boxes)
             connect(box, &QCheckBox::toggled, this, &FavouredNote::Update);
-    Update();
 }
 
 void FavouredNote::Update() {

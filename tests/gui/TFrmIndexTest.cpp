@@ -566,9 +566,11 @@ class TFrmIndexTest : public QObject {
         QCOMPARE(Items(w.findChild<QComboBox*>("CBdijizi")), (QStringList{"第二字", "第三字"}));
         QVERIFY(w.findChild<QCheckBox*>("CBFeeXX")->isChecked());
         QVERIFY(w.findChild<QCheckBox*>("CBInitFee")->isChecked());
-        // 五行喜用 on for the boxes' own birth (1 January of this year), saying why.
+        // 五行喜用 on for the boxes' own birth (1 January of this year), saying why a moment
+        // after the window shows.
         QVERIFY(w.findChild<QCheckBox*>("CBwuxing")->isChecked());
-        QVERIFY(w.findChild<QLabel*>("LabelFavoured")->text().startsWith(QStringLiteral("喜用：")));
+        QTRY_VERIFY(
+            w.findChild<QLabel*>("LabelFavoured")->text().startsWith(QStringLiteral("喜用：")));
         QVERIFY(w.findChild<QRadioButton*>("RzRadioButton6")->isChecked());
         QCOMPARE(w.ADOTem.connectionString, qinghe::ReferenceConnectionString(qinghe::kRedoviv));
         QCOMPARE(w.ADOTem.commandTimeout, 60);

@@ -41,7 +41,7 @@ void WaitUntilExposed(QWidget& w) {
 [[noreturn]] void ShowMainWindowAndEnd(int argc, char** argv) {
     QApplication app(argc, argv);
     qinghe::SetUpApplication();
-    TFrmIndex window;
+    TFrmIndex window(nullptr, TFrmIndex::kOtherPagesAfterShowing);
     window.show();
     WaitUntilExposed(window);
     std::_Exit(0);

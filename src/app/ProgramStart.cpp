@@ -17,12 +17,11 @@ void SetUpApplication() {
     // every report writes 东经87.6° (never 87,6) and reads back what it wrote.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("青禾生辰八字取名软件"));
-    // The desktop entry's id ties the window to its menu entry and icon; the icon theme's
-    // copy is used where installed, the built-in one otherwise (a build folder).
-    const QString appId = QStringLiteral("io.github.qinghe.Qinghe");
-    QGuiApplication::setDesktopFileName(appId);
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(appId, QIcon(QStringLiteral(":/app/io.github.qinghe.Qinghe.svg"))));
+    // The desktop entry's id ties the window to its menu entry and the installed icon; the
+    // window's own is the same picture, built in (a search of the icon theme at every start
+    // would cost more than drawing it).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.qinghe.Qinghe"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/io.github.qinghe.Qinghe.svg")));
     QApplication::setFont(WindowFont());
     // Qt's own texts (the file and print dialogs, the message boxes' buttons) in Chinese, as
     // the rest of the window, whatever the desktop's language; from the system's Qt

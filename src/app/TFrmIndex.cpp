@@ -12,8 +12,10 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 
@@ -27,6 +29,7 @@
 #include "generation/PoetryPage.h"
 #include "numerology/NameAnalysisPage.h"
 #include "refdata/Schema.h"
+#include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
 #include "widgets/Keyboard.h"
 #include "widgets/PageMemory.h"
@@ -46,7 +49,7 @@ std::function<void()>& ProcessEndHook() {
 
 }  // namespace
 
-TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
+TFrmIndex::TFrmIndex(QWidget* parent, Pages pages) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TFrmIndex"));
     setWindowTitle(QStringLiteral("青禾生辰八字取名软件"));
 
@@ -56,25 +59,9 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("RzPageControl1"));
     // Pages are built before they join the stack, in the window font of the application.
+    if (pages == kOtherPagesAfterShowing) qinghe::BirthBoxes::FillListsLater();
     m_naming = new NamingPage(*this);
-    m_nameAnalysis = new NameAnalysisPage(*this);
-    m_chart = new ChartPage(*this);
-    m_poetry = new PoetryPage(*this);
-    const std::pair<QWidget*, const char*> pages[] = {
-        {m_naming, "TabSheet1"}, {m_nameAnalysis, "TabSheet3"},    {m_chart, "TabSheet2"},
-        {m_poetry, "TabSheet6"}, {new KnowledgePage, "TabSheet9"}, {new AboutPage, "TabSheet8"}};
-    for (const auto& [page, name] : pages) {
-        page->setObjectName(QString::fromLatin1(name));
-        m_pages->addWidget(page);
-        qinghe::OrderTabsByPlace(page);
-    }
-    // Enter in a box of a page starts what the page is for.
-    const std::pair<QWidget*, const char*> actions[] = {{m_naming, "RzBitBtn5"},
-                                                        {m_poetry, "RzBitBtn33"},
-                                                        {m_nameAnalysis, "ButtonName"},
-                                                        {m_chart, "RzButton2"}};
-    for (const auto& [page, button] : actions)
-        qinghe::StartOnEnter(page, page->findChild<QAbstractButton*>(QString::fromLatin1(button)));
+    AddPage(m_naming, "TabSheet1", "RzBitBtn5");
     // The current page's toolbar button shows as checked, however the page came up.
     connect(m_pages, &QStackedWidget::currentChanged, this, &TFrmIndex::CheckPageButton);
     // A screen too small for a page (a scaled one) scrolls it rather than cutting it off.
@@ -84,23 +71,55 @@ TFrmIndex::TFrmIndex(QWidget* parent) : QMainWindow(parent) {
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_pages);
     setCentralWidget(scroll);
+    // Never seen: the staging area of every copy to the clipboard.
+    m_memoSave = qinghe::NewMemo(this, "MemoSave", false);
+    m_memoSave->hide();
+    connect(m_naming, &NamingPage::quitRequested, this, &TFrmIndex::RzBitBtn4Click);
+
+    qinghe::RestoreWindowPlace(this, kPlaceKey, QSize(800, 580));
+    FormCreate();
+    if (pages == kAllPagesNow) BuildOtherPages();
+}
+
+void TFrmIndex::AddPage(QWidget* page, const char* name, const char* action) {
+    page->setObjectName(QString::fromLatin1(name));
+    m_pages->addWidget(page);
+    qinghe::OrderTabsByPlace(page);
+    // Enter in a box of a page starts what the page is for.
+    if (action != nullptr)
+        qinghe::StartOnEnter(page, page->findChild<QAbstractButton*>(QString::fromLatin1(action)));
+}
+
+void TFrmIndex::BuildOtherPages() {
+    if (m_poetry != nullptr) return;
+    qinghe::BirthBoxes::FillListsNow();
+    m_nameAnalysis = new NameAnalysisPage(*this);
+    m_chart = new ChartPage(*this);
+    m_poetry = new PoetryPage(*this);
+    AddPage(m_nameAnalysis, "TabSheet3", "ButtonName");
+    AddPage(m_chart, "TabSheet2", "RzButton2");
+    AddPage(m_poetry, "TabSheet6", "RzBitBtn33");
+    AddPage(new KnowledgePage, "TabSheet9", nullptr);
+    AddPage(new AboutPage, "TabSheet8", nullptr);
     // One birth for every page: typed on one, shown on the others.
     m_naming->ShareBirth(*m_birth);
     m_poetry->ShareBirth(*m_birth);
     m_nameAnalysis->ShareBirth(*m_birth);
     m_chart->ShareBirth(*m_birth);
-    // Never seen: the staging area of every copy to the clipboard.
-    m_memoSave = qinghe::NewMemo(this, "MemoSave", false);
-    m_memoSave->hide();
 
-    connect(m_naming, &NamingPage::quitRequested, this, &TFrmIndex::RzBitBtn4Click);
     connect(m_poetry, &PoetryPage::stopRequested, m_naming, &NamingPage::RzBitBtn2Click);
     connect(m_poetry, &PoetryPage::sexChanged, m_naming, &NamingPage::CBsexClick);
     connect(m_poetry, &PoetryPage::searchLeft, m_naming, &NamingPage::XingExit);
     connect(m_poetry, &PoetryPage::namingPageRequested, this, &TFrmIndex::RzBitBtn34Click);
-
-    qinghe::RestoreWindowPlace(this, kPlaceKey, QSize(800, 580));
-    FormCreate();
+    if (m_keepLater) {
+        const auto [database, oldStore] = *m_keepLater;
+        m_keepLater.reset();
+        try {
+            KeepBetweenRuns(database, oldStore);
+        } catch (const std::runtime_error& e) {
+            qinghe::ShowInfo(QString::fromUtf8(e.what()));  // the window works, keeping nothing
+        }
+    }
 }
 
 TFrmIndex::~TFrmIndex() {
@@ -116,6 +135,10 @@ void TFrmIndex::SetProcessEndHook(std::function<void()> hook) {
 
 void TFrmIndex::KeepBetweenRuns(const std::filesystem::path& database,
                                 const std::filesystem::path& oldStore) {
+    if (m_poetry == nullptr) {  // once every page is there
+        m_keepLater = {database, oldStore};
+        return;
+    }
     delete m_memory;
     m_memory = new qinghe::PageMemory(
         this,
@@ -225,7 +248,7 @@ void TFrmIndex::FormCreate() {
     ADOTem.connectionString = qinghe::ReferenceConnectionString(qinghe::kRedoviv);
     ADOTem.commandTimeout = 60;
     ADOFenxi.connectionString = qinghe::ReferenceConnectionString(qinghe::kRedoviv);
-    ShowPage(kNamingPage);
+    m_pages->setCurrentIndex(kNamingPage);
     CheckPageButton(kNamingPage);
 }
 
@@ -233,7 +256,24 @@ void TFrmIndex::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous() || m_shown) return;
     m_shown = true;
-    FormShow();
+    // The other pages are built once the window is on the screen, and the reference files
+    // checked then.
+    if (m_poetry == nullptr)
+        windowHandle()->installEventFilter(this);
+    else
+        FormShow();
+}
+
+bool TFrmIndex::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {  // after the first paint
+            BuildOtherPages();
+            FormShow();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFrmIndex::FormShow() {
@@ -286,6 +326,7 @@ void TFrmIndex::QuitSequence() {
 // ---- Page switching and secondary windows -----------------------------------------------
 
 void TFrmIndex::ShowPage(Page page) {
+    BuildOtherPages();
     m_pages->setCurrentIndex(page);
 }
 

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "refdata/ReferenceDb.h"
 #include "widgets/PageHost.h"
@@ -42,7 +44,10 @@ struct WindowQuery {
 class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     Q_OBJECT
   public:
-    explicit TFrmIndex(QWidget* parent = nullptr);
+    // The program builds the naming page at once and the others just after the window first
+    // shows (or when one is asked for); tests and tools have every page at once.
+    enum Pages { kAllPagesNow, kOtherPagesAfterShowing };
+    explicit TFrmIndex(QWidget* parent = nullptr, Pages pages = kAllPagesNow);
     ~TFrmIndex() override;
 
     // The pages of RzPageControl1, in their order there.
@@ -62,13 +67,23 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
 
     // Restores the kept lists, chosen poems and boxes of the pages from `store` and keeps
     // them there from now on (the program does this at start; tests choose their own file).
+    // Before every page is built it is done once they are, a refusal then shown to the user.
     void KeepBetweenRuns(const std::filesystem::path& database,
                          const std::filesystem::path& oldStore);
 
     NamingPage* Naming() const { return m_naming; }
-    NameAnalysisPage* NameAnalysis() const { return m_nameAnalysis; }
-    ChartPage* Chart() const { return m_chart; }
-    PoetryPage* Poetry() const { return m_poetry; }
+    NameAnalysisPage* NameAnalysis() {
+        BuildOtherPages();
+        return m_nameAnalysis;
+    }
+    ChartPage* Chart() {
+        BuildOtherPages();
+        return m_chart;
+    }
+    PoetryPage* Poetry() {
+        BuildOtherPages();
+        return m_poetry;
+    }
 
     QFileDialog* SaveDialog1() override;
     QPlainTextEdit* MemoSave() override { return m_memoSave; }
@@ -101,11 +116,16 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     void FormShow();
     void QuitSequence();
     void ShowPage(Page page);
+    void AddPage(QWidget* page, const char* name, const char* action);
+    void BuildOtherPages();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void CheckPageButton(int page);
     void BuildMenu();
     void BuildToolbar();
 
     QStackedWidget* m_pages = nullptr;
+    // What KeepBetweenRuns was given before every page was built.
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> m_keepLater;
     QToolButton* m_pageButtons[kPageCount] = {};  // the toolbar's, by page; none for 关于
     NamingPage* m_naming = nullptr;
     NameAnalysisPage* m_nameAnalysis = nullptr;

@@ -10,8 +10,10 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringListModel>
 #include <tuple>
 
@@ -40,8 +42,18 @@ QStringList HourItems() {
 }
 
 // Wide enough for the longest item in the current font, however large.
+// Wide enough for the longest item, counted in characters (a Chinese one as two) rather than
+// measured item by item: the year box alone has two hundred.
 void FitToItems(QComboBox* box) {
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    qsizetype longest = 1;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        qsizetype width = 0;
+        for (const QChar c : text) width += c.unicode() >= 0x2E80 ? 2 : 1;
+        longest = std::max(longest, width);
+    }
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(static_cast<int>(longest));
 }
 
 // The place box's items: none, by longitude, then every place of the table by its full name
@@ -71,36 +83,72 @@ const QStringList& ZoneItems() {
     return zones;
 }
 
-// One model of `items` for every page's box of them: thousands of places are listed once, not
-// once for each page.
-QStringListModel* SharedModel(const QStringList& items) {
-    return new QStringListModel(items, QCoreApplication::instance());
+// One list for every page's box of them: thousands of places are listed once, not once for
+// each page. At the program's start it is read once the window is up (or before, if a box of it
+// is clicked or given the focus); until then each box holds only the text set into it, which
+// filling the list leaves as it is.
+class SharedList : public QObject {
+  public:
+    explicit SharedList(const QStringList& (*items)())
+        : QObject(QCoreApplication::instance()), m_items(items) {}
+
+    QComboBox* NewBox(QWidget* parent, const QString& name, const QString& initial, int chars) {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(name);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setModel(&m_model);
+        box->setCurrentIndex(static_cast<int>(m_model.stringList().indexOf(initial)));
+        box->setEditText(initial);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(chars);
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+        m_boxes << box;
+        if (!s_later) Fill();
+        return box;
+    }
+
+    void Fill() {
+        if (m_filled) return;
+        m_filled = true;
+        std::vector<std::pair<QComboBox*, QString>> texts;
+        for (const QPointer<QComboBox>& box : m_boxes)
+            if (box) texts.emplace_back(box, box->currentText());
+        // Quietly: to the user and to whoever watches the boxes, nothing has changed.
+        for (const auto& [box, text] : texts) box->blockSignals(true);
+        m_model.setStringList(m_items());
+        for (const auto& [box, text] : texts) {
+            box->setCurrentIndex(static_cast<int>(m_model.stringList().indexOf(text)));
+            box->setEditText(text);
+            box->blockSignals(false);
+        }
+    }
+
+    static inline bool s_later = false;  // see BirthBoxes::FillListsLater
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::FocusIn || t == QEvent::MouseButtonPress) Fill();
+        return false;
+    }
+
+  private:
+    const QStringList& (*m_items)();
+    QStringListModel m_model;
+    QList<QPointer<QComboBox>> m_boxes;
+    bool m_filled = false;
+};
+
+SharedList& Places() {
+    static SharedList* const list = new SharedList(&PlaceItems);
+    return *list;
 }
 
-QStringListModel* PlaceModel() {
-    static QStringListModel* const model = SharedModel(PlaceItems());
-    return model;
-}
-
-QStringListModel* ZoneModel() {
-    static QStringListModel* const model = SharedModel(ZoneItems());
-    return model;
-}
-
-// An editable box over a shared model, sized by `chars` characters rather than by measuring
-// every item.
-QComboBox* NewSharedList(QWidget* parent, const QString& name, QStringListModel* model,
-                         const QString& initial, int chars) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setModel(model);
-    box->setCurrentIndex(static_cast<int>(model->stringList().indexOf(initial)));
-    box->setEditText(initial);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(chars);
-    return box;
+SharedList& Zones() {
+    static SharedList* const list = new SharedList(&ZoneItems);
+    return *list;
 }
 
 // Typing shows the items holding the text anywhere, so "天山" finds 新疆乌鲁木齐市天山区.
@@ -147,6 +195,16 @@ QComboBox* NewFixedList(QWidget* parent, const QString& name, const QStringList&
     return box;
 }
 
+void BirthBoxes::FillListsLater() {
+    SharedList::s_later = true;
+}
+
+void BirthBoxes::FillListsNow() {
+    SharedList::s_later = false;
+    Places().Fill();
+    Zones().Fill();
+}
+
 BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
     : sex(NewFixedList(parent, names.sex, {QStringLiteral("男"), QStringLiteral("女")})),
       calendar(
@@ -158,9 +216,9 @@ BirthBoxes::BirthBoxes(QWidget* parent, const BirthBoxNames& names)
       day(NewNumberList(parent, names.day, Numbers(1, 31), QStringLiteral("1"))),
       hour(NewEditableList(parent, names.hour, HourItems(), QStringLiteral("子 0"))),
       minute(NewNumberList(parent, names.minute, Numbers(0, 59), QStringLiteral("0"))),
-      place(NewSharedList(parent, names.place, PlaceModel(), QString(), 12)),
+      place(Places().NewBox(parent, names.place, QString(), 12)),
       longitude(new QLineEdit(parent)),
-      zone(NewSharedList(parent, names.zone, ZoneModel(), QStringLiteral("Asia/Shanghai"), 14)),
+      zone(Zones().NewBox(parent, names.zone, QStringLiteral("Asia/Shanghai"), 14)),
       dayStart(new QCheckBox(QStringLiteral("子时换日"), parent)) {
     year->setMaxVisibleItems(30);
     CompleteByAnyPart(place);

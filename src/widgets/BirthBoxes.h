@@ -27,6 +27,12 @@ class BirthBoxes {
     // Creates the boxes as children of `parent`.
     BirthBoxes(QWidget* parent, const BirthBoxNames& names);
 
+    // The place and time-zone lists, thousands of items shared by every page's boxes, are read
+    // when the first box is made; at the program's start, after FillListsLater, only when a box
+    // is first used or FillListsNow is called, once the window is on the screen.
+    static void FillListsLater();
+    static void FillListsNow();
+
     // Adds sex, then calendar, year "年", month "月" and the leap tick, day "日", hour "时",
     // minute "分".
     void AddSexTo(QBoxLayout* row) const;

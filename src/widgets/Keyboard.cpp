@@ -42,8 +42,8 @@ class TabOrderByPlace : public QObject {
         if (m_page->layout() != nullptr) m_page->layout()->activate();
         std::vector<Place> places;
         for (QWidget* w : m_page->findChildren<QWidget*>()) {
-            if (!(w->focusPolicy() & Qt::TabFocus) || w->isHidden() ||
-                w->focusProxy() != nullptr || w->window() != m_page->window())
+            if (!(w->focusPolicy() & Qt::TabFocus) || w->isHidden() || w->focusProxy() != nullptr ||
+                w->window() != m_page->window())
                 continue;  // a drop-down list is a window of its own
             if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))
                 continue;  // a combo box's own text: the box stands for it

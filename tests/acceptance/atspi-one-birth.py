@@ -143,8 +143,9 @@ def set_value(app, name, value):
 
 
 def button(app, name):
+    """A push button, or a page's toolbar button (a check box, checked for the page shown)."""
     for node in showing(app):
-        if node.getRoleName() == "push button" and node.name == name:
+        if node.getRoleName() in ("push button", "check box") and node.name == name:
             return node
     return None
 

@@ -57,8 +57,7 @@ class DesktopTest : public QObject {
             for (QLabel* label : w.findChildren<QLabel*>()) {
                 if (!label->styleSheet().isEmpty() || label->text().isEmpty()) continue;
                 const QColor ink = label->palette().color(label->foregroundRole());
-                if (qinghe::ContrastRatio(ink, GroundOf(label)) < 3)
-                    faint << label->text();
+                if (qinghe::ContrastRatio(ink, GroundOf(label)) < 3) faint << label->text();
             }
             for (QToolButton* tool : w.findChildren<QToolButton*>())
                 if (qinghe::ContrastRatio(tool->palette().color(QPalette::ButtonText),

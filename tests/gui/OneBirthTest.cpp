@@ -109,6 +109,33 @@ class OneBirthTest : public QObject {
         QCOMPARE(Read(w, 1), corrected);
     }
 
+    // The program's own start: the naming page on the screen first, then the other pages, the
+    // kept names and the birth of the last run, all as when everything is built at once.
+    void TheProgramsStartBringsEverythingBackOnceShown() {
+        QTemporaryDir dir;
+        const std::filesystem::path db = dir.filePath("user.db").toStdString();
+        {
+            TFrmIndex w;
+            w.KeepBetweenRuns(db, {});
+            w.show();
+            Type(w, 0);
+            w.findChild<QListWidget*>("ListBox2")->addItem(QStringLiteral("林书仪(90分)"));
+        }
+        TFrmIndex w(nullptr, TFrmIndex::kOtherPagesAfterShowing);
+        w.KeepBetweenRuns(db, {});
+        QVERIFY(w.findChild<QWidget*>("TabSheet6") == nullptr);  // not yet
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.findChild<QWidget*>("TabSheet6") != nullptr);
+        QCOMPARE(Read(w, 0), Hangzhou());
+        QCOMPARE(w.findChild<QListWidget*>("ListBox2")->item(0)->text(),
+                 QStringLiteral("林书仪(90分)"));
+        QVERIFY(w.findChild<QComboBox*>("CBPlace")->findText(QStringLiteral("浙江杭州市")) > 0);
+        Go(w, 3);
+        QCOMPARE(Read(w, 3), Hangzhou());
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
+    }
+
     // Two births saved from the toolbar, switched, and both back after a restart with the one
     // shown last.
     void TwoSavedBirthsSwitchedAndRestored() {

@@ -10,6 +10,7 @@
 
 #include "calendar/DateCn.h"
 #include "print/Contrast.h"
+#include "print/ProgramFonts.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/Today.h"
 
@@ -79,8 +80,8 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     m_bigYear = Text(this, "Label20", {}, {40, 60, 260, 90});
     m_bigMonth = Text(this, "Label16", {}, {150, 130, 180, 110});
     for (QLabel* big : {m_bigYear, m_bigMonth}) {
-        QFont f = font();
-        f.setPixelSize(big == m_bigYear ? 64 : 96);
+        // Sizes in the window's font: at the desktop's usual 12 pixels, 64 and 96.
+        QFont f = qinghe::ScaledFont(font(), big == m_bigYear ? 5.33 : 8.0);
         f.setBold(true);
         big->setFont(f);
         big->setAlignment(Qt::AlignCenter);
@@ -116,9 +117,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
             QLabel* head = Text(this, name.constData(), QString::fromUtf8(kWeekdays[c]),
                                 {10 + 42 * c, row == 0 ? 34 : 250, 42, 16});
             head->setAlignment(Qt::AlignCenter);
-            QFont f = font();
-            f.setPixelSize(11);
-            head->setFont(f);
+            head->setFont(qinghe::ScaledFont(font(), 0.92));
             Colour(head, c == 0 || c == 6 ? QColor(255, 0, 0) : ink);
         }
     }
@@ -133,10 +132,8 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
                 qinghe::IsDark(ground) ? qinghe::Mix(ground, green, 0.45) : green);
     m_highlight->setPalette(hp);
 
-    QFont dayFont = font();
-    dayFont.setPointSize(11);
-    QFont lunarFont = font();
-    lunarFont.setPixelSize(11);
+    const QFont dayFont = qinghe::ScaledFont(font(), 1.22);
+    const QFont lunarFont = qinghe::ScaledFont(font(), 0.92);
     for (int k = 1; k <= 37; ++k) {
         const int column = (k - 1) % 7, row = (k - 1) / 7;
         QLabel* day = Text(this, "", {}, {14 + 42 * column, 56 + 32 * row, 36, 16});
@@ -145,6 +142,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
         QLabel* lunar = Text(this, "", {}, {13 + 42 * column, 73 + 32 * row, 36, 12});
         lunar->setFont(lunarFont);
         lunar->setAlignment(Qt::AlignCenter);
+        lunar->setProperty("lunar", true);
         for (QLabel* l : {day, lunar}) {
             l->setProperty("cell", k);
             l->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "print/Contrast.h"
+#include "print/ProgramFonts.h"
 
 namespace qinghe {
 
@@ -41,11 +42,7 @@ double Height() {
 }
 
 QFont Scaled(const QFont& font, double factor, bool bold = false) {
-    QFont f = font;
-    if (font.pixelSize() > 0)
-        f.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor + 0.5)));
-    else
-        f.setPointSizeF(font.pointSizeF() * factor);
+    QFont f = ScaledFont(font, factor);
     f.setBold(bold);
     return f;
 }

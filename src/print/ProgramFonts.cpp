@@ -51,6 +51,15 @@ QFont ReportFont() {
     return font;
 }
 
+QFont ScaledFont(const QFont& font, double factor) {
+    QFont f = font;
+    if (font.pixelSize() > 0)
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+    else
+        f.setPointSizeF(font.pointSizeF() * factor);
+    return f;
+}
+
 QFont WindowFontAt(double points) {
     QFont font = WindowFace();
     font.setPointSizeF(points);

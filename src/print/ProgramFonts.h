@@ -15,6 +15,9 @@ QFont WindowFont();
 // number of pixels nearest the desktop font's size, so that ASCII is a whole number of pixels.
 QFont ReportFont();
 
+// `font` `factor` times as large, in the unit it is given in (pixels or points).
+QFont ScaledFont(const QFont& font, double factor);
+
 // The same faces in points, for paper and PDF.
 QFont WindowFontAt(double points);
 QFont ReportFontAt(double points);

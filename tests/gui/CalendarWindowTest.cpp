@@ -13,7 +13,7 @@ namespace {
 QList<int> VisibleCells(TFRM_Date& w) {
     QList<int> cells;
     for (QLabel* l : w.findChildren<QLabel*>())
-        if (l->property("cell").isValid() && l->isVisible() && l->font().pointSize() == 11)
+        if (l->property("cell").isValid() && l->isVisible() && !l->property("lunar").toBool())
             cells << l->property("cell").toInt();
     std::sort(cells.begin(), cells.end());
     return cells;
@@ -21,7 +21,7 @@ QList<int> VisibleCells(TFRM_Date& w) {
 
 QLabel* Lunar(TFRM_Date& w, int day) {
     for (QLabel* l : w.findChildren<QLabel*>())
-        if (l->property("day").toInt() == day && l->isVisible() && l->font().pointSize() != 11)
+        if (l->property("day").toInt() == day && l->isVisible() && l->property("lunar").toBool())
             return l;
     return nullptr;
 }
@@ -36,7 +36,7 @@ bool InHueOf(const QLabel* label, const QColor& mark) {
 
 QLabel* DayLabel(TFRM_Date& w, int day) {
     for (QLabel* l : w.findChildren<QLabel*>())
-        if (l->property("day").toInt() == day && l->isVisible() && l->font().pointSize() == 11)
+        if (l->property("day").toInt() == day && l->isVisible() && !l->property("lunar").toBool())
             return l;
     return nullptr;
 }

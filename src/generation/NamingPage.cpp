@@ -246,7 +246,7 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
 
     m_lists.tabs->setCurrentIndex(0);
     m_gridPageSize = 500;
-    m_grid->setRowCount(m_gridPageSize);
+    m_grid->setRowCount(0);  // as many rows as the page shown has names: no blank ones
 }
 
 NamingPage::~NamingPage() {
@@ -533,8 +533,7 @@ void NamingPage::RunListGeneration(qinghe::ListMode mode) {
 }
 
 void NamingPage::ClearResultGrid() {
-    for (int r = 0; r < m_gridPageSize; ++r)
-        for (int c = 0; c < m_grid->columnCount(); ++c) delete m_grid->takeItem(r, c);
+    m_grid->setRowCount(0);
 }
 
 void NamingPage::ShowNextGridPage() {
@@ -542,6 +541,7 @@ void NamingPage::ShowNextGridPage() {
     ClearResultGrid();
     m_stop->setEnabled(false);
     const std::vector<qinghe::GridRow> page = m_list->NextPage(m_random);
+    m_grid->setRowCount(static_cast<int>(page.size()));
     // A threshold that is no number copies nothing.
     const std::optional<int> threshold =
         m_initFee->isChecked() ? ScoreOfBox(m_sorcss) : std::nullopt;

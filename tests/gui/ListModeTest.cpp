@@ -24,12 +24,13 @@ class ListModeTest : public QObject {
     static QStringList GridRows(TFrmIndex& w) {
         auto* grid = w.findChild<QTableWidget*>("RzStringGrid1");
         QStringList rows;
-        for (int r = 0; r < grid->rowCount() && grid->item(r, 0); ++r) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < grid->columnCount(); ++c) cells << grid->item(r, c)->text();
+            for (int c = 0; c < grid->columnCount(); ++c)
+                cells << (grid->item(r, c) != nullptr ? grid->item(r, c)->text() : QString());
             rows << cells.join('\t');
         }
-        return rows;
+        return rows;  // a blank row, there should be none, shows as one of empty cells
     }
     // The page in list (or idiom) mode with a surname typed, its draws seeded.
     // The page in a mode, 五行喜用 off: the runs are compared with qinghe-cli without a birth.

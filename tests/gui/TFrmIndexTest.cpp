@@ -592,7 +592,7 @@ class TFrmIndexTest : public QObject {
         w.show();
         auto* grid = w.findChild<QTableWidget*>("RzStringGrid1");
         QCOMPARE(w.Naming()->GridPageSize(), 500);
-        QCOMPARE(grid->rowCount(), 500);  // plus the header row
+        QCOMPARE(grid->rowCount(), 0);  // no blank rows: as many as a run's page has names
         QCOMPARE(grid->columnCount(), 9);
         QStringList header;
         for (int c = 0; c < 9; ++c) header << grid->horizontalHeaderItem(c)->text();

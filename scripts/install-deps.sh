@@ -10,7 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
   unicode-data opencc libopencc-dev
   fonts-noto-cjk xvfb xauth imagemagick
-  at-spi2-core dbus python3-pyatspi
+  at-spi2-core dbus python3-pyatspi xdotool
   desktop-file-utils appstream poppler-utils
   python3-jieba
   locales

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -220,7 +221,16 @@ void TFrmIndex::BuildToolbar() {
         button->setMinimumSize(64, buttonHeight);
         button->setCheckable(true);  // checked while its page is shown
         m_pageButtons[t.page] = button;
-        connect(button, &QToolButton::clicked, this, t.handler);
+        // Clicked or toggled (a screen reader's action on a check button): its page. The
+        // current page's button stays checked.
+        connect(button, &QToolButton::toggled, this, [this, button, handler = t.handler](bool on) {
+            if (on) {
+                (this->*handler)();
+            } else {
+                const QSignalBlocker quiet(button);
+                button->setChecked(true);
+            }
+        });
         bar->addWidget(button);
     }
     // The saved births, at the toolbar's right end.
@@ -331,8 +341,11 @@ void TFrmIndex::ShowPage(Page page) {
 }
 
 void TFrmIndex::CheckPageButton(int page) {
-    for (int p = 0; p < kPageCount; ++p)
-        if (m_pageButtons[p] != nullptr) m_pageButtons[p]->setChecked(p == page);
+    for (int p = 0; p < kPageCount; ++p) {
+        if (m_pageButtons[p] == nullptr) continue;
+        const QSignalBlocker quiet(m_pageButtons[p]);  // shown, not asked for
+        m_pageButtons[p]->setChecked(p == page);
+    }
 }
 
 void TFrmIndex::RzToolButton9Click() {

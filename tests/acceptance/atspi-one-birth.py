@@ -10,13 +10,9 @@ Runs inside a session bus and an X server of its own (see the test's command lin
 files go to a temporary folder.
 """
 
-import os
-import subprocess
 import sys
-import tempfile
-import time
 
-import pyatspi
+from atspi_window import control, go, press, program_env, set_value, start, value_of, wait_for
 
 BIRTH = {
     "姓氏": "林",
@@ -30,145 +26,15 @@ BIRTH = {
     "子时换日": True,
 }
 PAGES = ["宝宝取名", "八字分析", "名字分析", "诗词取名"]
-KEY_SYMS = {"Down": 0xFF54, "Up": 0xFF52, "Escape": 0xFF1B}
-
-
-def wait_for(what, get, seconds=30.0):
-    end = time.monotonic() + seconds
-    while True:
-        try:
-            value = get()
-            if value:
-                return value
-        except Exception:  # the tree changes under us while the window builds
-            pass
-        if time.monotonic() > end:
-            raise SystemExit(f"gave up waiting for {what}")
-        time.sleep(0.1)
-
-
-def the_program():
-    def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.childCount > 0 and app[0].name:
-                return app
-        return None
-
-    return wait_for("the program on the accessibility bus", find)
-
-
-def showing(node, depth=0):
-    """The nodes under `node` that are on the screen."""
-    if depth > 40:
-        return
-    for child in node:
-        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        yield child
-        yield from showing(child, depth + 1)
-
-
-def labels_of(node):
-    names = []
-    for relation in node.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
-    return names
-
-
-def control(app, name):
-    """The control a screen reader announces as `name`: its own name, or for a combo box (which
-    Qt names by its value) the first label it is labelled by."""
-    found = []
-    for node in showing(app):
-        role = node.getRoleName()
-        if role in ("text", "check box") and node.name == name:
-            found.append(node)
-        elif role == "combo box" and labels_of(node)[:1] == [name]:
-            found.append(node)
-    if len(found) != 1:
-        raise SystemExit(f"{len(found)} controls announced as {name!r} on the page shown")
-    return found[0]
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def value_of(node):
-    role = node.getRoleName()
-    if role == "check box":
-        return node.getState().contains(pyatspi.STATE_CHECKED)
-    if role == "text":
-        return text_of(node)
-    return node.name  # a combo box is named by what it shows
-
-
-def key(name):
-    pyatspi.Registry.generateKeyboardEvent(KEY_SYMS[name], None, pyatspi.KEY_SYM)
-
-
-def click(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
-
-
-def set_value(app, name, value):
-    node = control(app, name)
-    role = node.getRoleName()
-    if role == "check box":
-        if value_of(node) != value:
-            node.queryAction().doAction(0)
-    elif role == "text":
-        node.queryEditableText().setTextContents(value)
-    elif edit := next((c for c in node if c.getRoleName() == "text"), None):  # editable combo
-        edit.queryEditableText().setTextContents(value)
-    else:  # a list to choose from, with the keyboard, as a user without a mouse would
-        click(node)  # opens its list, and gives the window the keyboard
-        wait_for(f"{name} open", lambda: node.getState().contains(pyatspi.STATE_EXPANDED))
-        key("Escape")
-        wait_for(f"{name} focused", lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
-        for direction in ("Down", "Up"):
-            for _ in range(40):
-                if node.name == value:
-                    break
-                before = node.name
-                key(direction)
-                try:
-                    wait_for(f"{name} to move", lambda: node.name != before, 2)
-                except SystemExit:
-                    break
-    wait_for(f"{name} = {value!r}", lambda: value_of(control(app, name)) == value, 5)
-
-
-def button(app, name):
-    """A push button, or a page's toolbar button (a check box, checked for the page shown)."""
-    for node in showing(app):
-        if node.getRoleName() in ("push button", "check box") and node.name == name:
-            return node
-    return None
-
-
-def press(app, name):
-    wait_for(f"the button {name}", lambda: button(app, name)).queryAction().doAction(0)
 
 
 def read_birth(app):
     return {name: value_of(control(app, name)) for name in BIRTH}
 
 
-def start(binary, env):
-    process = subprocess.Popen([binary], env=env)
-    return process, the_program()
-
-
 def main():
     binary = sys.argv[1]
-    home = tempfile.mkdtemp(prefix="qinghe-atspi-")
-    env = dict(os.environ, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
-               QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QINGHE_TODAY="2024-02-10")
+    env = program_env()
     failures = []
 
     process, app = start(binary, env)
@@ -176,21 +42,21 @@ def main():
     for name, value in BIRTH.items():
         set_value(app, name, value)
     for page in PAGES:
-        press(app, page)
+        go(app, page)
         try:
             seen = wait_for(f"the birth on {page}", lambda: (b := read_birth(app)) == BIRTH and b)
         except SystemExit:
             seen = read_birth(app)
         if seen != BIRTH:
             failures.append(f"{page}: {seen}")
-    press(app, "宝宝取名")
+    go(app, "宝宝取名")
     press(app, "关闭软件")
     if process.wait(30) != 0:
         failures.append(f"the program ended with {process.returncode}")
 
     process, app = start(binary, env)
     for page in reversed(PAGES):
-        press(app, page)
+        go(app, page)
         try:
             wait_for(f"the birth again on {page}", lambda: read_birth(app) == BIRTH, 10)
         except SystemExit:

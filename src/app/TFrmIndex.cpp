@@ -22,6 +22,7 @@
 
 #include "app/AboutPage.h"
 #include "app/KnowledgePage.h"
+#include "app/SvgIcon.h"
 #include "app/TFrm_NanNv.h"
 #include "calendar/TFRM_Date.h"
 #include "calendar/TFormHuangdao.h"
@@ -214,7 +215,7 @@ void TFrmIndex::BuildToolbar() {
         auto* button = new QToolButton(bar);
         button->setObjectName(QString::fromUtf8(t.name));
         button->setText(QString::fromUtf8(t.caption));
-        button->setIcon(QIcon(QString::fromUtf8(t.icon)));
+        button->setIcon(qinghe::SvgIcon(QString::fromUtf8(t.icon)));
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,6 +44,7 @@
 namespace {
 
 const QString kPlaceKey = QStringLiteral("window/main");
+constexpr std::chrono::milliseconds kAfterFirstPaint{20};
 
 std::function<void()>& ProcessEndHook() {
     static std::function<void()> hook;
@@ -279,7 +281,9 @@ bool TFrmIndex::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {  // after the first paint
+        // A moment after the first paint, once the window is on the screen: the event loop
+        // hands the painted window to the display before the rest is built.
+        QTimer::singleShot(kAfterFirstPaint, this, [this] {
             BuildOtherPages();
             FormShow();
         });

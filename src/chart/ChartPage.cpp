@@ -84,34 +84,34 @@ void ChartPage::RzButton2Click() {
     } catch (const std::runtime_error& e) {
         qinghe::ShowError(e);  // refused input
     }
-    if (lines.empty()) return;
+    if (lines.empty()) {
+        qinghe::ClearReport(m_controls);  // never the last chart under the new inputs
+        return;
+    }
     std::string all;
     for (const std::string& line : lines) all += line + "\n";
     if (!all.empty()) all.pop_back();
     m_buffer->setPlainText(QString::fromStdString(all));
-    if (!chart) return;
+    if (!chart) {
+        qinghe::ClearReport(m_controls);
+        return;
+    }
     m_chart = chart;
     m_paper = {QString::fromStdString(title), qinghe::ChartFigureOf(*chart), lines,
                qinghe::Today()};
     m_controls.picture->SetFigure(m_paper.figure);
     qinghe::ShowBoundaries(m_controls.notice, qinghe::BoundaryLines(*chart));
     m_controls.memo->setPlainText(m_buffer->toPlainText());
+    qinghe::StampReport(m_controls, qinghe::FullNameOf(m_controls));
 }
-
-namespace {
-QString FullName(const qinghe::ReportPageControls& c) {
-    return QString::fromStdString(
-        qinghe::Trim(c.surname->text().toStdString() + c.givenName->text().toStdString()));
-}
-}  // namespace
 
 void ChartPage::RzBitBtn8Click() {
-    qinghe::SaveReportWithDialog(m_host.SaveDialog1(), FullName(m_controls),
+    qinghe::SaveReportWithDialog(m_host.SaveDialog1(), m_controls.shownFor,
                                  qinghe::TextLines(m_controls.memo->toPlainText()));
 }
 
 void ChartPage::RzBitBtn8PdfClick() {
-    qinghe::ExportPdfWithDialog(this, m_paper, FullName(m_controls));
+    qinghe::ExportPdfWithDialog(this, m_paper, m_controls.shownFor);
 }
 
 void ChartPage::RzBitBtn8PrintClick() {

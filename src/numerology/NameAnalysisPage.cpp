@@ -58,7 +58,11 @@ void NameAnalysisPage::ButtonNameClick() {
         boundaries = qinghe::BoundaryLines(
             qinghe::WriteNamePageReport(surname, given, birth, QDate::currentDate().year(), out));
     };
-    if (!qinghe::WriteNameReportLines(write, lines, error)) return;
+    if (!qinghe::WriteNameReportLines(write, lines, error)) {
+        qinghe::ClearReport(m_controls);  // never the last name's report under the new inputs
+        m_meaning->hide();
+        return;
+    }
     paper.lines = lines;
     paper.made = qinghe::Today();
     m_paper = std::move(paper);
@@ -71,21 +75,17 @@ void NameAnalysisPage::ButtonNameClick() {
     memo->setPlainText(text.join(QLatin1Char('\n')));
     memo->moveCursor(QTextCursor::Start);
     memo->verticalScrollBar()->setValue(0);
+    qinghe::StampReport(m_controls, qinghe::FullNameOf(m_controls));
     if (!error.isEmpty()) qinghe::ShowInfo(error);
 }
 
-QString NameAnalysisPage::FullName() const {
-    return QString::fromStdString(qinghe::Trim(m_controls.surname->text().toStdString()) +
-                                  qinghe::Trim(m_controls.givenName->text().toStdString()));
-}
-
 void NameAnalysisPage::BitBtnsaveClick() {
-    qinghe::SaveReportWithDialog(m_host.SaveDialog1(), FullName(),
+    qinghe::SaveReportWithDialog(m_host.SaveDialog1(), m_controls.shownFor,
                                  qinghe::TextLines(m_controls.memo->toPlainText()));
 }
 
 void NameAnalysisPage::BitBtnsavePdfClick() {
-    qinghe::ExportPdfWithDialog(this, m_paper, FullName());
+    qinghe::ExportPdfWithDialog(this, m_paper, m_controls.shownFor);
 }
 
 void NameAnalysisPage::BitBtnsavePrintClick() {

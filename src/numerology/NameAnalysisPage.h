@@ -37,5 +37,4 @@ class NameAnalysisPage : public QWidget {
     qinghe::ReportPageControls m_controls;  // Xing3, NameB3, the boxes, RzMemo1
     QLabel* m_meaning = nullptr;            // RzMemo1Meaning: what the name means
     qinghe::ReportDocument m_paper;         // the last report as it goes on paper
-    QString FullName() const;
 };

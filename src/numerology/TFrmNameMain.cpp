@@ -98,6 +98,7 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
     column->addWidget(m_meaning);
     qinghe::OrderTabsByPlace(this);
     qinghe::StartOnEnter(this, findChild<QPushButton*>(QStringLiteral("RzButton1")));
+    ShowNoReport();
 }
 
 TFrmNameMain::~TFrmNameMain() = default;
@@ -158,7 +159,10 @@ void TFrmNameMain::RzButton1Click() {
         paper.figure = qinghe::ChartFigureOfBirth(birth);
         qinghe::WriteNameWindowReport(surname, given, birth, QDate::currentDate().year(), out);
     };
-    if (!qinghe::WriteNameReportLines(write, lines, error)) return;
+    if (!qinghe::WriteNameReportLines(write, lines, error)) {
+        ShowNoReport();  // never the last name's report under the new inputs
+        return;
+    }
     paper.lines = lines;
     paper.made = qinghe::Today();
     m_paper = std::move(paper);
@@ -170,7 +174,24 @@ void TFrmNameMain::RzButton1Click() {
     m_memo->verticalScrollBar()->setValue(0);
     m_memo->horizontalScrollBar()->setValue(0);
     qinghe::ShowNameMeaning(m_meaning, qinghe::Trim(given));
+    for (QPushButton* b : ReportActions()) b->setEnabled(true);
     if (!error.isEmpty()) qinghe::ShowInfo(error);
+}
+
+std::vector<QPushButton*> TFrmNameMain::ReportActions() const {
+    std::vector<QPushButton*> actions;
+    for (const char* name : {"dxBarButton2", "dxBarButton2Pdf", "dxBarButton2Print"})
+        actions.push_back(findChild<QPushButton*>(QString::fromLatin1(name)));
+    return actions;
+}
+
+void TFrmNameMain::ShowNoReport() {
+    m_memo->clear();
+    m_picture->SetFigure(std::nullopt);
+    m_meaning->hide();
+    m_paper = {};
+    m_lastFullName.clear();
+    for (QPushButton* b : ReportActions()) b->setEnabled(false);
 }
 
 void TFrmNameMain::dxBarButton2Click() {

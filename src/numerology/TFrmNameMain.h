@@ -22,6 +22,7 @@
 class QFileDialog;
 class QLineEdit;
 class QLabel;
+class QPushButton;
 class QTextEdit;
 
 class TFrmNameMain : public QDialog {
@@ -56,6 +57,10 @@ class TFrmNameMain : public QDialog {
 
   private:
     void FormShow();
+    // 保存, 导出PDF and 打印: on while a report is shown.
+    std::vector<QPushButton*> ReportActions() const;
+    // No report: after a refusal, the last one is not left under the new inputs.
+    void ShowNoReport();
 
     std::unique_ptr<qinghe::BirthBoxes> m_birth;  // Sex, ComDate, SYear, SMonth, Sday, Shour,
                                                   // RzComboBox8

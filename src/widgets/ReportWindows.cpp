@@ -71,7 +71,26 @@ ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& n) {
     c.memo->setAccessibleName(QString::fromUtf8(n.memoSpoken));
     c.memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     column->addWidget(c.memo, 1);
+    ClearReport(c);
     return c;
+}
+
+QString FullNameOf(const ReportPageControls& c) {
+    return QString::fromStdString(Trim(c.surname->text().toStdString()) +
+                                  Trim(c.givenName->text().toStdString()));
+}
+
+void ClearReport(ReportPageControls& c) {
+    c.memo->clear();
+    c.picture->SetFigure(std::nullopt);
+    ShowBoundaries(c.notice, {});
+    c.shownFor.clear();
+    for (QPushButton* b : {c.save, c.pdf, c.print}) b->setEnabled(false);
+}
+
+void StampReport(ReportPageControls& c, const QString& fullName) {
+    c.shownFor = fullName;
+    for (QPushButton* b : {c.save, c.pdf, c.print}) b->setEnabled(true);
 }
 
 void ShowBoundaries(QLabel* notice, const std::vector<std::string>& lines) {

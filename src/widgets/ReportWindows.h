@@ -49,7 +49,18 @@ struct ReportPageControls {
     QLabel* notice = nullptr;             // over the report: the boundaries its chart hinges on
     ChartPictureView* picture = nullptr;  // over the notice: the chart of the report
     QBoxLayout* dateRow = nullptr;        // the birth time's row, for a page's own controls
+    QString shownFor;                     // the full name the report on screen was written for
 };
+
+// The surname and given name of the boxes, each without the blanks around it.
+QString FullNameOf(const ReportPageControls& c);
+
+// The report area holds no report, after a refusal or before the first run: the report, its
+// picture and notice cleared, and 保存, 导出PDF and 打印 off until the next report.
+void ClearReport(ReportPageControls& c);
+// A report is on screen, written for `fullName`: it is what 保存, 导出PDF and 打印 write, under
+// that name, whatever the boxes hold by then.
+void StampReport(ReportPageControls& c, const QString& fullName);
 
 // Shows the chart's boundaries on the notice, one line each; hides it when there are none.
 void ShowBoundaries(QLabel* notice, const std::vector<std::string>& lines);

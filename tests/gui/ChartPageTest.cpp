@@ -60,7 +60,7 @@ class ChartPageTest : public QObject {
         ASSERT_CURRENT_CHART(w, "甲子", "丙寅");
     }
 
-    void ChecksShowTheirMessageAndKeepTheReport_data() {
+    void ChecksShowTheirMessageAndClearTheReport_data() {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
@@ -96,7 +96,9 @@ class ChartPageTest : public QObject {
                                                  << "1"
                                                  << "12" << 0 << "'' is not a valid integer value";
     }
-    void ChecksShowTheirMessageAndKeepTheReport() {
+    // A refused birth says why, and leaves no chart of the last birth under the new inputs: the
+    // report, picture and notice are cleared, and 保存, 导出PDF and 打印 are off until the next.
+    void ChecksShowTheirMessageAndClearTheReport() {
         QFETCH(QString, year);
         QFETCH(QString, month);
         QFETCH(QString, day);
@@ -110,10 +112,13 @@ class ChartPageTest : public QObject {
         QVERIFY(before.startsWith('<'));
         Fill(w, year, month, day, hour, "0", "女");
         w.findChild<QComboBox*>("ComDate2")->setCurrentIndex(calendar);
+        QVERIFY(ReportActionsOn(w));
         Click(w);
         QCOMPARE(m_shown, QStringList{message});
-        QCOMPARE(Memo(w), before);
-        ASSERT_CURRENT_CHART(w, "甲子", "丙寅");  // the refused input leaves the chart as well
+        QCOMPARE(Memo(w), QString());
+        QVERIFY(!w.findChild<QWidget*>("Memo1Picture")->isVisible());
+        QVERIFY(ReportActionsOff(w));
+        ASSERT_CURRENT_CHART(w, "甲子", "丙寅");  // the chart kept for the page's other uses
     }
 
     void LunarInputShowsItsGregorianDate() {
@@ -126,7 +131,7 @@ class ChartPageTest : public QObject {
     }
 
     // A reference error in the bone weight ends the report without a word: REbazi keeps the
-    // lines written up to it, Memo1 its previous report.
+    // lines written up to it, Memo1 no report.
     void BoneWeightErrorIsSilent() {
         TFrmIndex w;
         Fill(w, "1984", "6", "1", "午 12", "0", "男");
@@ -142,7 +147,9 @@ class ChartPageTest : public QObject {
         qinghe::CloseReferenceConnections();
         qinghe::SetProgramFolder(saved);
         QVERIFY(m_shown.isEmpty());
-        QCOMPARE(Memo(w), before);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(Memo(w), QString());
+        QVERIFY(ReportActionsOff(w));
         const QStringList partial = w.findChild<QTextEdit*>("REbazi")->toPlainText().split('\n');
         // The chart was written, with its day master's block, before the bone weight failed.
         QVERIFY(partial.contains(
@@ -215,7 +222,7 @@ class ChartPageTest : public QObject {
     }
 
     // 按八字输入: the pillars typed as a book prints them give the report of the command line,
-    // and the picture; a faulty text is refused with its reason and the report stays.
+    // and the picture; a faulty text is refused with its reason and the report cleared.
     void PillarsTypedDirectly() {
         TFrmIndex w;
         auto* pillars = w.findChild<QLineEdit*>("EPillars");
@@ -235,7 +242,8 @@ class ChartPageTest : public QObject {
         pillars->setText(QStringLiteral("壬辰 丙寅 甲寅 庚午"));
         Click(w);
         QCOMPARE(m_shown, QStringList{QStringLiteral("壬年的寅月是壬寅，不是丙寅（五虎遁）。")});
-        QCOMPARE(Memo(w), lines.join('\n'));
+        QCOMPARE(Memo(w), QString());
+        QVERIFY(ReportActionsOff(w));
     }
 
   private:
@@ -252,6 +260,14 @@ class ChartPageTest : public QObject {
     static QString Memo(TFrmIndex& w) {
         return w.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
     }
+    // 保存, 导出PDF and 打印, all on or all off.
+    static bool ReportActions(TFrmIndex& w, bool on) {
+        for (const char* name : {"RzBitBtn8", "RzBitBtn8Pdf", "RzBitBtn8Print"})
+            if (w.findChild<QPushButton*>(name)->isEnabled() != on) return false;
+        return true;
+    }
+    static bool ReportActionsOn(TFrmIndex& w) { return ReportActions(w, true); }
+    static bool ReportActionsOff(TFrmIndex& w) { return ReportActions(w, false); }
     QStringList m_shown;
 };
 

@@ -118,12 +118,16 @@ class NameAnalysisTest : public QObject {
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
         QVERIFY(memo->isReadOnly());
 
-        // A refused input shows its message and leaves the report.
-        const QString before = memo->toPlainText();
+        // A refused input shows its message and leaves no report of the last name under the
+        // new inputs: nothing to save, export or print until the next report.
+        QVERIFY(w.findChild<QPushButton*>("BitBtnsave")->isEnabled());
         w.findChild<QLineEdit*>("NameB3")->setText(QStringLiteral(" "));
         w.findChild<QPushButton*>("ButtonName")->click();
         QCOMPARE(m_shown, QStringList{QStringLiteral("名不能为空!")});
-        QCOMPARE(memo->toPlainText(), before);
+        QCOMPARE(memo->toPlainText(), QString());
+        QVERIFY(w.findChild<QWidget*>("RzMemo1Meaning")->isHidden());
+        for (const char* name : {"BitBtnsave", "BitBtnsavePdf", "BitBtnsavePrint"})
+            QVERIFY(!w.findChild<QPushButton*>(name)->isEnabled());
     }
 
     void KeepEmptyAndCopy() {
@@ -223,6 +227,9 @@ class NameAnalysisTest : public QObject {
         SetBoxes(w.NameAnalysis()->Birth(), "1984", "6", "1", QStringLiteral("午 12"), "0");
         w.findChild<QPushButton*>("ButtonName")->click();
 
+        // The boxes changed since, without a new report: the report on screen is what is
+        // saved, under the name it was written for.
+        w.findChild<QLineEdit*>("NameB3")->setText(QStringLiteral("四"));
         QString proposed;
         ChooseFile([&] { w.findChild<QPushButton*>("BitBtnsave")->click(); },
                    dir.filePath(QStringLiteral("张三")), &proposed);
@@ -301,7 +308,8 @@ class NameAnalysisTest : public QObject {
         QVERIFY(closedByQuit);
     }
 
-    // The window refuses a minute outside 0-59 as the page does, and keeps its report.
+    // The window refuses a minute outside 0-59 as the page does, and clears its report: no
+    // report of the last input stays under the new one to be saved.
     void WindowRefusesMinuteOutsideTheHour() {
         TFrmNameMain m;
         m.Prefill(QStringLiteral("张"), QStringLiteral("三"), QStringLiteral("男"), "1984", "6",
@@ -318,7 +326,8 @@ class NameAnalysisTest : public QObject {
             QVERIFY2(m_shown[0].contains(QStringLiteral("minute")) ||
                          m_shown[0].contains(QStringLiteral("integer")),
                      qPrintable(m_shown[0]));
-            QCOMPARE(memo->toPlainText(), before);
+            QCOMPARE(memo->toPlainText(), QString());
+            QVERIFY(!m.findChild<QPushButton*>("dxBarButton2")->isEnabled());
         }
     }
 
@@ -334,6 +343,7 @@ class NameAnalysisTest : public QObject {
         TFrmIndex w;
         w.findChild<QLineEdit*>("Xing2")->setText(QStringLiteral("张"));
         w.findChild<QLineEdit*>("NameB2")->setText(QStringLiteral("三"));
+        w.findChild<QPushButton*>("RzButton2")->click();  // a chart, then a report too large
         w.findChild<QPlainTextEdit*>("Memo1")->setPlainText(QString(4000, QChar(0x5F20)));
         rlimit saved{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);

@@ -536,8 +536,12 @@ class TFrmIndexTest : public QObject {
         int knowledge = 0;
         for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
             if (b->inherits("QToolBarExtension") || b->parent()->inherits("QTabBar")) continue;
-            // The leap-month ticks wait for a lunar month its year repeats.
+            // The leap-month ticks wait for a lunar month its year repeats, a report's 保存,
+            // 导出PDF and 打印 for a report.
             if (b->objectName().startsWith(QStringLiteral("CKLeap"))) continue;
+            if (b->objectName().startsWith(QStringLiteral("RzBitBtn8")) ||
+                b->objectName().startsWith(QStringLiteral("BitBtnsave")))
+                continue;
             // The saved births are not offered by a window that keeps nothing.
             if (b->parentWidget()->objectName() == QStringLiteral("SavedBirths") &&
                 !b->parentWidget()->isVisibleTo(&w))

@@ -15,7 +15,14 @@ namespace qinghe {
 
 namespace {
 
-std::string CsvCell(const std::string& cell) {
+// A cell a spreadsheet reads back as the text it is: quoted when it holds a comma, a quote or a
+// line end, and never taken for a formula (=1+1, @SUM, -A1, a leading tab): such a cell starts
+// with an apostrophe, which the spreadsheet shows as text and does not run.
+std::string CsvCell(const std::string& text) {
+    const std::string cell =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos
+            ? "'" + text
+            : text;
     if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     std::string quoted = "\"";
     for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);

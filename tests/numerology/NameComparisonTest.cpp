@@ -99,5 +99,23 @@ TEST_F(NameComparisonTest, TabsAndCsv) {
     EXPECT_TRUE(csv.ends_with("," + value + "\r\n"));
 }
 
+// Cells a spreadsheet would run as formulas are written as text; the tab-separated lines keep
+// them as they are.
+TEST_F(NameComparisonTest, CsvCellsAreNeverFormulas) {
+    for (const auto& [text, written] :
+         std::vector<std::pair<std::string, std::string>>{{"=1+1", "'=1+1"},
+                                                          {"@SUM(A1)", "'@SUM(A1)"},
+                                                          {"+86", "'+86"},
+                                                          {"-A1", "'-A1"},
+                                                          {"\t=A1", "'\t=A1"},
+                                                          {"=A1,B1", "\"'=A1,B1\""},
+                                                          {"a=1", "a=1"}}) {
+        ComparedName n = CompareName("张", "浩然", "水", true);
+        n.source = text;
+        EXPECT_NE(ComparisonCsv({n}).find("," + written + ","), std::string::npos) << text;
+        EXPECT_NE(ComparisonTsv({n}).find("\t" + text + "\t"), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace qinghe

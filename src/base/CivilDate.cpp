@@ -54,7 +54,7 @@ CivilDate ParseDate(std::string_view text) {
     const bool ok = ReadField(t, pos, 4, y) && Expect(t, pos, '-') && ReadField(t, pos, 2, m) &&
                     Expect(t, pos, '-') && ReadField(t, pos, 2, d) && pos == t.size() && y >= 1 &&
                     IsValidCivil(y, m, d);
-    if (!ok) throw ConversionError("'" + std::string(text) + "' is not a valid date");
+    if (!ok) throw ConversionError("“" + std::string(t) + "”不是有效的日期");
     return {y, m, d};
 }
 

@@ -48,8 +48,8 @@ void CheckDayOfMonth(int year, int month, int day) {
                          ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30);
     if (refused) throw InputRefused("请检查输入数据是否出错！");
     if (!IsValidCivil(year, month, day))
-        throw ConversionError("'" + std::to_string(year) + "-" + std::to_string(month) + "-" +
-                              std::to_string(day) + "' is not a valid date");
+        throw ConversionError("“" + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                              std::to_string(day) + "”不是有效的日期");
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ namespace {
 void CheckBirth(int year, int month, int day, int hour, int minute) {
     CheckDayOfMonth(year, month, day);
     if (hour < 0 || hour > 23)
-        throw ConversionError("'" + std::to_string(hour) + "' is not a valid hour");
+        throw ConversionError("出生时辰的钟点“" + std::to_string(hour) + "”须在0到23之间");
     CheckMinute(minute);
 }
 

@@ -30,8 +30,9 @@ CivilDate BirthDateOf(const BirthInput& input) {
     if (input.calendarKind == 0) {
         date = ParseDate(Trim(input.year) + "-" + Trim(input.month) + "-" + Trim(input.day));
     } else {
-        const LunarDate lunar{IntegerOfBoxText(input.year), IntegerOfBoxText(input.month),
-                              IntegerOfBoxText(input.day), input.leapMonth};
+        const LunarDate lunar{IntegerOfBoxText(input.year, "出生年"),
+                              IntegerOfBoxText(input.month, "出生月"),
+                              IntegerOfBoxText(input.day, "出生日"), input.leapMonth};
         // A year the calendar does not hold is out of range, whatever its month and day.
         if (lunar.Year < kFirstLunarYear || lunar.Year > kLastLunarYear)
             throw InputRefused(kOutOfRange);
@@ -72,9 +73,8 @@ int HourOfHourText(std::string_view hourText) {
     }
     const bool digits = !number.empty() && number.size() <= 2 &&
                         number.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!digits) {
-        throw ConversionError("'" + std::string(number) + "' is not a valid integer value");
-    }
+    if (!digits)
+        throw ConversionError(Concat({"出生时辰“", hourText, "”不是有效的钟点（如“巳 9”）"}));
     int hour = 0;
     for (char c : number) hour = hour * 10 + (c - '0');
     return hour;
@@ -84,7 +84,7 @@ int BirthInput::hour() const {
     return HourOfHourText(hourText);
 }
 
-int IntegerOfBoxText(std::string_view text) {
+int IntegerOfBoxText(std::string_view text, std::string_view what) {
     const std::string t = Trim(text);
     int value = 0;
     bool digits = !t.empty() && t.size() <= 9;
@@ -94,17 +94,20 @@ int IntegerOfBoxText(std::string_view text) {
         else
             value = value * 10 + (t[i] - '0');
     }
-    if (!digits) throw ConversionError("'" + t + "' is not a valid integer value");
+    if (!digits && t.empty())
+        throw ConversionError(Concat({what.empty() ? "数字" : what, "不能为空"}));
+    if (!digits) throw ConversionError(Concat({what, "“", t, "”不是有效的数字"}));
     return value;
 }
 
 void CheckMinute(int minute) {
     if (minute < 0 || minute > 59)
-        throw ConversionError("'" + std::to_string(minute) + "' is not a valid minute");
+        throw ConversionError("出生分钟“" + std::to_string(minute) + "”须在0到59之间");
 }
 
 int BirthMoment::Minute() const {
-    return minute ? *minute : IntegerOfBoxText(minuteText);  // the latter throws the box's error
+    // The latter throws the box's error.
+    return minute ? *minute : IntegerOfBoxText(minuteText, "出生分钟");
 }
 
 BirthMoment ReadBirthMoment(const BirthInput& input) {
@@ -113,7 +116,7 @@ BirthMoment ReadBirthMoment(const BirthInput& input) {
     m.date = BirthDateOf(input);
     m.hour = input.hour();
     try {
-        m.minute = IntegerOfBoxText(input.minute);
+        m.minute = IntegerOfBoxText(input.minute, "出生分钟");
     } catch (const ConversionError&) {
         // Only the calculations that use the minute refuse it (Minute()).
     }

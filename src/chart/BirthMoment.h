@@ -68,14 +68,15 @@ BirthMoment ReadBirthMoment(const BirthInput& input);
 // The number after the branch character and the blank of an hour item: "子 0" gives 0,
 // "丑 1" gives 1, "子 23" gives 23. The branch only orients the user and is not checked;
 // the number must be one or two decimal digits closing the text. Any other text throws
-// ConversionError ("'x' is not a valid integer value", x being the part after the blank).
+// ConversionError ("出生时辰“x”不是有效的钟点（如“巳 9”）").
 int HourOfHourText(std::string_view hourText);
 
 // A box's text as a whole number: blanks around it ignored, at most nine decimal digits;
-// anything else throws ConversionError ("'x' is not a valid integer value").
-int IntegerOfBoxText(std::string_view text);
+// anything else throws ConversionError naming the box, `what` ("出生年“x”不是有效的数字",
+// "出生年不能为空").
+int IntegerOfBoxText(std::string_view text, std::string_view what = {});
 
-// A minute of the clock, 0..59; otherwise ConversionError ("'99' is not a valid minute").
+// A minute of the clock, 0..59; otherwise ConversionError ("出生分钟“99”须在0到59之间").
 void CheckMinute(int minute);
 
 // An element set by hand as a box holds it: "木" ... "水" give 0 ... 4, an empty text -1; any

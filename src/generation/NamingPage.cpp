@@ -486,8 +486,8 @@ qinghe::ListSettings NamingPage::ListSnapshot(qinghe::ListMode mode) {
     if (s.scoreFloorFromBox && qinghe::SurnameRefusal(s.surname, false).empty()) {
         const std::optional<int> floor = ScoreOfBox(m_zuidiFee);
         if (!floor)
-            throw qinghe::ConversionError("'" + Trimmed(m_zuidiFee->text()) +
-                                          "' is not a valid integer value");
+            throw qinghe::ConversionError("只起多少分以上的名字：“" + Trimmed(m_zuidiFee->text()) +
+                                          "”不是有效的分数");
         s.minScore = *floor;
     }
     s.filterNames = m_filter->isChecked();

@@ -40,7 +40,12 @@ TEST_P(DateTextRefuses, WithTheConversionErrorNamingTheText) {
         ParseDate(text);
         FAIL() << "accepted '" << text << "'";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid date");
+        // The text as typed, without the blanks around it.
+        const std::size_t first = text.find_first_not_of(' ');
+        const std::string shown = first == std::string::npos
+                                      ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+        EXPECT_EQ(std::string(e.what()), "“" + shown + "”不是有效的日期");
     }
 }
 

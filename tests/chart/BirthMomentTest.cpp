@@ -48,17 +48,18 @@ TEST_P(HourOfHourTextRefuses, WithAConversionError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, HourOfHourTextRefuses,
-    testing::Values(BadHour{"", "'' is not a valid integer value"},
-                    BadHour{"23", "'' is not a valid integer value"},  // typed without branch
-                    BadHour{"子", "'' is not a valid integer value"},
-                    BadHour{"子 ", "'' is not a valid integer value"},
-                    BadHour{"子23", "'' is not a valid integer value"},
-                    BadHour{"子 123", "'123' is not a valid integer value"},
-                    BadHour{"子 2a", "'2a' is not a valid integer value"},
-                    BadHour{"子 -1", "'-1' is not a valid integer value"},
-                    BadHour{"子  1", "' 1' is not a valid integer value"},
-                    BadHour{"子 1 ", "'1 ' is not a valid integer value"},
-                    BadHour{"子 ２", "'２' is not a valid integer value"}));
+    testing::Values(BadHour{"", "出生时辰“”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"23",
+                            "出生时辰“23”不是有效的钟点（如“巳 9”）"},  // typed without branch
+                    BadHour{"子", "出生时辰“子”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"子 ", "出生时辰“子 ”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"子23", "出生时辰“子23”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"子 123", "出生时辰“子 123”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"子 2a", "出生时辰“子 2a”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"子 -1", "出生时辰“子 -1”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"子  1", "出生时辰“子  1”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"子 1 ", "出生时辰“子 1 ”不是有效的钟点（如“巳 9”）"},
+                    BadHour{"子 ２", "出生时辰“子 ２”不是有效的钟点（如“巳 9”）"}));
 
 namespace {
 
@@ -102,6 +103,6 @@ TEST(ReadBirthMoment, AMinuteThatIsNoNumberIsRefusedOnlyWhereItIsUsed) {
         m.Minute();
         FAIL() << "accepted";
     } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
+        EXPECT_STREQ(e.what(), "出生分钟“x”不是有效的数字");
     }
 }

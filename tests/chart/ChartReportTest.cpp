@@ -375,9 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
                     With(With(kGood, &BirthInput::year, ""), &BirthInput::hourText, ""),
                     "请选择出生年!"},
         RefusedCase{"ImpossibleGregorian", Input("2001-2-30", 12, "0", "男"),
-                    "'2001-2-30' is not a valid date"},
+                    "“2001-2-30”不是有效的日期"},
         RefusedCase{"NotANumber", With(kGood, &BirthInput::year, "198x"),
-                    "'198x-6-1' is not a valid date"},
+                    "“198x-6-1”不是有效的日期"},
         // Lunar 2020 has a first month of 29 days.
         RefusedCase{"MissingLunarDay", Input("2020-1-30", 12, "0", "男", 1),
                     "农历日期不存在，请检查输入!"},

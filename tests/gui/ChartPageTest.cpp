@@ -86,15 +86,16 @@ class ChartPageTest : public QObject {
         QTest::newRow("31 April") << "2001"
                                   << "4"
                                   << "31"
-                                  << "午 12" << 0 << "'2001-4-31' is not a valid date";
+                                  << "午 12" << 0 << "“2001-4-31”不是有效的日期";
         QTest::newRow("missing lunar day") << "2020"
                                            << "1"
                                            << "30"
                                            << "午 12" << 1 << "农历日期不存在，请检查输入!";
-        QTest::newRow("hour without its branch") << "1984"
-                                                 << "6"
-                                                 << "1"
-                                                 << "12" << 0 << "'' is not a valid integer value";
+        QTest::newRow("hour without its branch")
+            << "1984"
+            << "6"
+            << "1"
+            << "12" << 0 << "出生时辰“12”不是有效的钟点（如“巳 9”）";
     }
     // A refused birth says why, and leaves no chart of the last birth under the new inputs: the
     // report, picture and notice are cleared, and 保存, 导出PDF and 打印 are off until the next.

@@ -221,8 +221,8 @@ class ClassicNamingTest : public QObject {
         birth.month->setCurrentText("2");
         birth.day->setCurrentText("30");
         QTRY_VERIFY(!tick->isChecked());
-        QCOMPARE(note->text(), QStringLiteral("出生信息有误，五行喜用未用：'1984-2-30' is not a "
-                                              "valid date"));
+        QCOMPARE(note->text(),
+                 QStringLiteral("出生信息有误，五行喜用未用：“1984-2-30”不是有效的日期"));
         // Elements ticked by hand stand for the chart, even with no birth, and say so.
         auto* wood = w.findChild<QCheckBox*>("mu1");
         QVERIFY(wood != nullptr);

@@ -132,8 +132,9 @@ class ListModeTest : public QObject {
         w.findChild<QLineEdit*>("Gudingzi")->clear();
         w.findChild<QLineEdit*>("ZuidiFee")->setText(QStringLiteral("七十"));
         w.findChild<QPushButton*>("RzBitBtn5")->click();
-        QCOMPARE(m_shown,
-                 QStringList{QStringLiteral("起名失败：'七十' is not a valid integer value")});
+        QCOMPARE(
+            m_shown,
+            QStringList{QStringLiteral("起名失败：只起多少分以上的名字：“七十”不是有效的分数")});
         // An empty surname or one with a blank around it: no run and no word, but the last
         // run's names go and "继续显示" with them. A new run starts at its first row.
         m_shown.clear();

@@ -323,9 +323,7 @@ class NameAnalysisTest : public QObject {
             m.findChild<QComboBox*>("RzComboBox8")->setEditText(QString::fromLatin1(minute));
             m.RzButton1Click();
             QCOMPARE(m_shown.size(), 1);
-            QVERIFY2(m_shown[0].contains(QStringLiteral("minute")) ||
-                         m_shown[0].contains(QStringLiteral("integer")),
-                     qPrintable(m_shown[0]));
+            QVERIFY2(m_shown[0].startsWith(QStringLiteral("出生分钟")), qPrintable(m_shown[0]));
             QCOMPARE(memo->toPlainText(), QString());
             QVERIFY(!m.findChild<QPushButton*>("dxBarButton2")->isEnabled());
         }

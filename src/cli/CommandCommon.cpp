@@ -37,22 +37,21 @@ bool Number(std::string_view text, int& value) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
 // Degrees east of Greenwich, -180 to 180.
 CLI::Validator Degrees() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
-            if (!LongitudeOfText(text))
-                return "must be degrees east from -180 to 180, such as 87.6, not " + Quoted(text);
+            if (!LongitudeOfText(text)) return "须是东经度数，-180到180，如87.6" + NotText(text);
             return {};
         },
         "DEG");
 }
 
 }  // namespace
+
+std::string NotText(const std::string& text) {
+    return "，不是“" + text + "”";
+}
 
 CLI::Validator WholeNumber(int min, int max) {
     const std::string range = min == INT_MIN && max == INT_MAX ? "INT"
@@ -61,12 +60,12 @@ CLI::Validator WholeNumber(int min, int max) {
     return CLI::Validator(
         [min, max](std::string& text) -> std::string {
             int value = 0;
-            if (!Number(text, value)) return "must be a whole number, not " + Quoted(text);
+            if (!Number(text, value)) return "须是整数" + NotText(text);
             if (value < min || value > max)
-                return (max == INT_MAX ? "must be at least " + std::to_string(min)
-                                       : "must be from " + std::to_string(min) + " to " +
-                                             std::to_string(max)) +
-                       ", not " + Quoted(text);
+                return (max == INT_MAX
+                            ? "须不小于" + std::to_string(min)
+                            : "须在" + std::to_string(min) + "到" + std::to_string(max) + "之间") +
+                       NotText(text);
             return {};
         },
         range);
@@ -75,7 +74,7 @@ CLI::Validator WholeNumber(int min, int max) {
 std::string SaidList(const std::vector<std::string>& items) {
     std::string said;
     for (std::size_t i = 0; i < items.size(); ++i)
-        said += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+        said += (i == 0 ? "" : i + 1 == items.size() ? "或" : "、") + items[i];
     return said;
 }
 
@@ -86,7 +85,7 @@ CLI::Validator OneOf(std::initializer_list<std::string_view> choices) {
     return CLI::Validator(
         [list](std::string& text) -> std::string {
             if (std::find(list.begin(), list.end(), text) != list.end()) return {};
-            return "must be " + SaidList(list) + ", not " + Quoted(text);
+            return "须是" + SaidList(list) + NotText(text);
         },
         shown);
 }
@@ -96,7 +95,7 @@ CLI::Validator DateForm(const std::string& form) {
         [form](std::string& text) -> std::string {
             const std::size_t d1 = text.find('-');
             if (d1 == std::string::npos || text.find('-', d1 + 1) == std::string::npos)
-                return "must be " + form + ", not " + Quoted(text);
+                return "须是年-月-日，如2025-03-08" + NotText(text);
             return {};
         },
         form);
@@ -106,7 +105,7 @@ CLI::Validator OneCharacter() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             const std::string trimmed = Trim(text);
-            if (Utf8Chars(trimmed).size() != 1) return "must be one character, not " + Quoted(text);
+            if (Utf8Chars(trimmed).size() != 1) return "须是一个字" + NotText(text);
             text = trimmed;
             return {};
         },
@@ -119,8 +118,8 @@ CLI::Validator FiveElements() {
             const std::vector<std::string> chars = Utf8Chars(Trim(text));
             for (const std::string& c : chars)
                 if (std::string_view("金木水火土").find(c) == std::string_view::npos)
-                    return "must be written with 金, 木, 水, 火 and 土, not " + Quoted(text);
-            if (chars.empty()) return "must be written with 金, 木, 水, 火 and 土, not ''";
+                    return "须由金、木、水、火、土写成" + NotText(text);
+            if (chars.empty()) return "须由金、木、水、火、土写成" + NotText("");
             return {};
         },
         "金木水火土");
@@ -167,7 +166,7 @@ void BirthOptions::Declare(CLI::App& app) {
         ->excludes(jsonOption)
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
-                return text.empty() ? std::string("must name a file") : std::string();
+                return text.empty() ? std::string("须是文件名") : std::string();
             },
             "FILE"));
 }
@@ -190,7 +189,7 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
                         !Number(std::string_view(text).substr(0, colon), hour) ||
                         !Number(std::string_view(text).substr(colon + 1), minute) || hour < 0 ||
                         hour > 23 || minute < 0 || minute > 59)
-                        return "must be HH:MM from 0:00 to 23:59, not " + Quoted(text);
+                        return "须是时:分，0:00到23:59" + NotText(text);
                     return {};
                 },
                 "HH:MM"));
@@ -202,7 +201,7 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
         app.add_option("--place", place, "the birthplace: a county, city or province of China")
             ->check(CLI::Validator(
                 [](std::string& text) -> std::string {
-                    return Trim(text).empty() ? "must name a place, not " + Quoted(text) : "";
+                    return Trim(text).empty() ? "须是地名" + NotText(text) : "";
                 },
                 "NAME"));
     auto* longitudeOption =
@@ -215,9 +214,8 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
                 [](std::string& text) -> std::string {
                     return IsKnownZone(text)
                                ? ""
-                               : "must be a time zone of the system's database, such as "
-                                 "Asia/Shanghai or Europe/London, not " +
-                                     Quoted(text);
+                               : "须是系统时区库里的时区，如Asia/Shanghai或Europe/London" +
+                                     NotText(text);
                 },
                 "ZONE"))
             ->needs(longitudeOption);
@@ -235,7 +233,7 @@ CLI::Option* BirthOptions::DeclareMoment(CLI::App& app, bool required) {
         app.add_option("--baby", baby, "a saved birth (宝宝档案) instead of the birth's options")
             ->check(CLI::Validator(
                 [](std::string& text) -> std::string {
-                    return Trim(text).empty() ? "must name a saved birth, not " + Quoted(text) : "";
+                    return Trim(text).empty() ? "须是宝宝档案的名字" + NotText(text) : "";
                 },
                 "NAME"));
     for (CLI::Option* o :

@@ -32,26 +32,29 @@ struct Usage {
 // Runs a command on the values its arguments were read into; returns the exit status.
 using Runner = std::function<int()>;
 
-// A whole number from `min` to `max`, checked on the text before it is converted: "must be a
-// whole number, not 'x'", "must be from 1 to 12, not '13'".
+// The end of a refusal, naming what was given: "，不是“abc”".
+std::string NotText(const std::string& text);
+
+// A whole number from `min` to `max`, checked on the text before it is converted: "须是整数，
+// 不是“x”", "须在1到12之间，不是“13”".
 CLI::Validator WholeNumber(int min, int max);
 
-// "a, b or c".
+// "a、b或c".
 std::string SaidList(const std::vector<std::string>& items);
 
-// One of `choices` exactly: "must be 男 or 女, not 'x'".
+// One of `choices` exactly: "须是男或女，不是“x”".
 CLI::Validator OneOf(std::initializer_list<std::string_view> choices);
 
-// A date's form, three parts between two dashes (the parts are read by the command): "must
-// be YEAR-MONTH-DAY, not 'x'".
+// A date's form, three parts between two dashes (the parts are read by the command): "须是
+// 年-月-日，如2025-03-08，不是“x”". `form` is the value's name in the help.
 CLI::Validator DateForm(const std::string& form);
 
-// One character, blanks around it taken off (a transform: it changes the value): "must be
-// one character, not '明亮'".
+// One character, blanks around it taken off (a transform: it changes the value): "须是一个字，
+// 不是“明亮”".
 CLI::Validator OneCharacter();
 
-// Five elements as the pages name them, one or more of 金木水火土: "must be written with 金,
-// 木, 水, 火 and 土, not 'x'".
+// Five elements as the pages name them, one or more of 金木水火土: "须由金、木、水、火、土写成，
+// 不是“x”".
 CLI::Validator FiveElements();
 
 // The boxes of a page for YEAR-MONTH-DAY (Gregorian, or lunar with `lunar`) and HH:MM (already

@@ -178,9 +178,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
             std::string what = e.what();
             const std::string option = what.substr(0, what.find(':'));
             if (what.ends_with(" missing"))
-                what = option + " needs a value";
+                what = option + " 缺少值";
             else if (what.find(": At Most ") != std::string::npos)
-                what = option + " is given more than once";
+                what = option + " 只能给一次";
             line.err = UsageMessage(c, what);
             line.status = 2;
         } catch (const CLI::ParseError& e) {

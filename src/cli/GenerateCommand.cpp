@@ -217,10 +217,10 @@ Runner DeclareGenerate(CLI::App& app) {
                 std::find(o.modes.begin(), o.modes.end(), v->mode) != o.modes.end())
                 continue;
             throw CLI::ValidationError(o.name,
-                                       "is for --mode " + SaidList(o.modes) + ", not " + v->mode);
+                                       "只用于 --mode " + SaidList(o.modes) + NotText(v->mode));
         }
         if (v->mode == "poetry" && !v->poemFile)
-            throw CLI::ValidationError("--mode poetry", "needs --poem-file F");
+            throw CLI::ValidationError("--mode poetry", "须给 --poem-file F");
     });
     return [v] {
         if (!v->birth.baby.empty()) {

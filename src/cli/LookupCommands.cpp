@@ -137,9 +137,8 @@ Runner DeclareCalendar(CLI::App& app) {
         int year = 0, month = 0;
     };
     auto v = std::make_shared<Values>();
-    const std::string covered = "the calendar covers the months " +
-                                std::to_string(kCalendarFirstYear) + "-01 to " +
-                                std::to_string(kCalendarLastYear) + "-12";
+    const std::string covered = "须是" + std::to_string(kCalendarFirstYear) + "-01到" +
+                                std::to_string(kCalendarLastYear) + "-12之间的年-月";
     app.add_option_function<std::string>(
            "YYYY-MM",
            [v](const std::string& text) {
@@ -157,7 +156,7 @@ Runner DeclareCalendar(CLI::App& app) {
                 if (dash == std::string::npos ||
                     !WholeNumber(kCalendarFirstYear, kCalendarLastYear)(year).empty() ||
                     !WholeNumber(1, 12)(month).empty())
-                    return covered + ", not '" + text + "'";
+                    return covered + NotText(text);
                 return {};
             },
             "YYYY-MM"));

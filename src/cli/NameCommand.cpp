@@ -101,10 +101,7 @@ Runner DeclareMeaning(CLI::App& app) {
         ->required()
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
-                return SplitFullName(text) ? ""
-                                           : "must be a full name of two to four characters, "
-                                             "not '" +
-                                                 text + "'";
+                return SplitFullName(text) ? "" : "须是两到四个字的全名" + NotText(text);
             },
             "NAME"));
     return [names] {

@@ -35,7 +35,7 @@ CLI::Validator FullName() {
             bool han = chars.size() >= 2 && chars.size() <= 6;
             for (std::size_t i = 0; han && i < text.size();) han = IsHan(DecodeUtf8(text, i));
             if (han) return {};
-            return "must be a full name of 2 to 6 Chinese characters, not '" + text + "'";
+            return "须是两到六个汉字的全名" + NotText(text);
         },
         "NAME");
 }

@@ -291,7 +291,8 @@ std::string TextFileOf(const std::string& file, const std::string& what, std::si
         utf8 = DecodeUtf8(text, i) != 0xFFFD || text.compare(at, 3, "\uFFFD") == 0;
     }
     if (!utf8) throw InputRefused(Concat({what, " ", file, " 不是 UTF-8 文本。"}));
-    return text;
+    // A byte-order mark some editors write first is no part of the text.
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
 std::string JsonLine(const nlohmann::ordered_json& value) {

@@ -101,7 +101,9 @@ Runner DeclareMeaning(CLI::App& app) {
         ->required()
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
-                return SplitFullName(text) ? "" : "须是两到四个字的全名" + NotText(text);
+                if (!SplitFullName(text)) return "须是两到四个字的全名" + NotText(text);
+                const std::string refused = NameTextRefusal(text);
+                return refused.empty() ? "" : "须是汉字的全名" + NotText(text) + "：" + refused;
             },
             "NAME"));
     return [names] {
@@ -157,6 +159,9 @@ Runner DeclareScore(CLI::App& app) {
             from = to + 1;
             ++lineNumber;
             if (line.empty()) continue;
+            if (const std::string refused = NameTextRefusal(line); !refused.empty())
+                throw InputRefused(Concat(
+                    {"名字文件第", std::to_string(lineNumber), "行“", line, "”：", refused, "。"}));
             std::optional<ComparedName> n = CompareFullName(line, favoured, v->birth.sex == "男");
             if (!n)
                 throw InputRefused(Concat({"名字文件第", std::to_string(lineNumber), "行“", line,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -201,6 +202,26 @@ std::optional<SplitName> SplitFullName(std::string_view fullName) {
     for (std::size_t i = 0; i < chars.size(); ++i)
         (i < (compound ? 2u : 1u) ? s.surname : s.given) += chars[i];
     return s;
+}
+
+std::string NameTextRefusal(std::string_view name) {
+    const std::string text = Trim(name);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        const char32_t c = DecodeUtf8(text, i);
+        const std::string shown = text.substr(at, i - at);
+        if (!IsHan(c)) {
+            // Marks that show nothing (a zero-width space, a byte-order mark) by their code.
+            const bool unseen = c < 0x20 || (c >= 0x200B && c <= 0x200F) || c == 0xFEFF ||
+                                (c >= 0x2060 && c <= 0x206F) || c == 0xAD;
+            if (!unseen) return Concat({"“", shown, "”不是汉字"});
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            return Concat({code, "（看不见的字符）不是汉字"});
+        }
+        if (StrokeCount(shown) == 0) return Concat({"“", shown, "”不在字库中"});
+    }
+    return {};
 }
 
 std::vector<std::string> MeaningLines(std::string_view given) {

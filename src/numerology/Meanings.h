@@ -28,6 +28,12 @@ struct SplitName {
 };
 std::optional<SplitName> SplitFullName(std::string_view fullName);
 
+// Why `name` (a full name, a surname or a given name, blanks around it taken off) is no name to
+// analyse: its first character that is not Chinese ("“A”不是汉字", an invisible mark by its code:
+// "U+200B（看不见的字符）不是汉字"), or one the character table lacks ("“𪚥”不在字库中"). Empty for
+// a name of Chinese characters the table holds.
+std::string NameTextRefusal(std::string_view name);
+
 // Where a two-character given name comes from: the best line of the poem collection (table sg
 // of TalBirth.dll) holding both characters, each marked 「」, with its poem's title and author.
 // Best is the two side by side in their order, as a word; then side by side the other way;

@@ -13,6 +13,7 @@
 #include "chart/ChartReport.h"
 #include "chart/DayMaster.h"
 #include "numerology/CharacterLookup.h"
+#include "numerology/Meanings.h"
 #include "numerology/NameNumerology.h"
 #include "numerology/NameSound.h"
 #include "refdata/ReferenceDb.h"
@@ -123,6 +124,10 @@ NameNumbers NameNumbersOf(std::string_view surname, std::string_view given) {
 void CheckNames(std::string_view surname, std::string_view given) {
     if (Trim(surname).empty()) throw InputRefused("姓不能为空!");
     if (Trim(given).empty()) throw InputRefused("名不能为空!");
+    // Letters, digits, symbols or invisible marks would be scored as characters of 0 strokes.
+    for (const auto& [what, name] : {std::pair{"姓", surname}, std::pair{"名", given}})
+        if (const std::string refused = NameTextRefusal(name); !refused.empty())
+            throw InputRefused(Concat({what, "“", Trim(name), "”里", refused, "，无法分析。"}));
 }
 
 BirthMoment ReadNameReportInput(std::string_view surname, std::string_view given,

@@ -159,6 +159,8 @@ std::string SurnameRefusal(std::string_view surname, bool strokesNeeded) {
     if (Trim(surname) != surname) return "姓的前后不能有空格!";
     const std::vector<std::string> chars = Utf8Chars(surname);
     if (chars.size() > 2) return "姓只能是一个或两个汉字!";
+    for (const std::string& c : chars)  // letters, digits and marks have no strokes to count
+        if (std::size_t at = 0; !IsHan(DecodeUtf8(c, at))) return "姓里的“" + c + "”不是汉字!";
     if (strokesNeeded)
         for (const std::string& c : chars)
             if (StrokeCount(c) == 0) return "字库里没有“" + c + "”的笔画，无法按笔画起名!";

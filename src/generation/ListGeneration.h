@@ -83,9 +83,9 @@ struct ListRow {
 };
 
 // Why a surname cannot be used to generate names, in the program's voice: "姓不能为空!",
-// "姓的前后不能有空格!", "姓只能是一个或两个汉字!" and, with `strokesNeeded`, a character
-// the table has no strokes for; empty when it can be used. A list or idiom run ends on such a
-// surname without a word (RunListGeneration); qinghe-cli says why.
+// "姓的前后不能有空格!", "姓只能是一个或两个汉字!", "姓里的“L”不是汉字!" and, with
+// `strokesNeeded`, a character the table has no strokes for; empty when it can be used. Every
+// mode of the window and qinghe-cli say it before a run.
 std::string SurnameRefusal(std::string_view surname, bool strokesNeeded);
 
 // A run's result: built by RunListGeneration, paged by NextPage.

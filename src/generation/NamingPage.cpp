@@ -432,6 +432,21 @@ std::optional<qinghe::ListMode> NamingPage::GridMode() const {
 }
 
 void NamingPage::RzBitBtn5Click() {
+    // Every mode refuses a surname it cannot use, and says why: never names without one, nor
+    // a silent empty list.
+    if (const std::string refused =
+            qinghe::SurnameRefusal(m_surname->text().toStdString(), /*strokesNeeded=*/true);
+        !refused.empty()) {
+        // The last run's names would pass for this surname's: they go.
+        if (GridMode()) {
+            ClearGridRun();
+        } else {
+            m_memoSuccess->clear();
+            m_lists.lists[0]->clear();
+        }
+        qinghe::ShowInfo(QString::fromStdString(refused));
+        return;
+    }
     if (const auto mode = GridMode()) {
         RunListGeneration(*mode);
         return;
@@ -515,10 +530,7 @@ void NamingPage::RunListGeneration(qinghe::ListMode mode) {
         return;
     }
     if (!result) {
-        m_list.reset();
-        ClearResultGrid();
-        m_shownRows->clear();
-        m_stop->setEnabled(false);
+        ClearGridRun();
         return;
     }
     m_list = std::move(result);
@@ -534,6 +546,13 @@ void NamingPage::RunListGeneration(qinghe::ListMode mode) {
 
 void NamingPage::ClearResultGrid() {
     m_grid->setRowCount(0);
+}
+
+void NamingPage::ClearGridRun() {
+    m_list.reset();
+    ClearResultGrid();
+    m_shownRows->clear();
+    m_stop->setEnabled(false);
 }
 
 void NamingPage::ShowNextGridPage() {

@@ -88,6 +88,7 @@ class NamingPage : public QWidget {
     void RzRadioButton6Click();
     void RzRadioButton7Click();  // list and idiom modes
     void ShowNextGridPage();
+    void ClearGridRun();  // the grid, its run, its record numbers and "继续显示"
     void ClearResultGrid();
     // The result lists.
     void RzBitBtn24Click();

@@ -18,6 +18,7 @@
 #include "generation/NamingPage.h"
 #include "generation/TMythread.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ShowInfo.h"
 
 class ClassicNamingTest : public QObject {
     Q_OBJECT
@@ -237,6 +238,27 @@ class ClassicNamingTest : public QObject {
         birth.day->setCurrentText("27");
         QTest::qWait(300);
         QVERIFY(!tick->isChecked());
+    }
+
+    // A surname the run cannot use is refused with its reason, and the last run's names go:
+    // never names without a surname, scored with another's strokes.
+    void ASurnameThatIsNoneIsRefused() {
+        QStringList shown;
+        qinghe::SetShowInfoHook([&shown](const QString& t) { shown << t; });
+        TFrmIndex w;
+        NoElements(w);
+        w.findChild<QTextEdit*>("MemoSuccess")->setPlainText(QStringLiteral("林毓真(95分)"));
+        for (const auto& [surname, reason] :
+             {std::pair{QString(), QStringLiteral("姓不能为空!")},
+              std::pair{QStringLiteral("Li"), QStringLiteral("姓里的“L”不是汉字!")},
+              std::pair{QStringLiteral("步六孤"), QStringLiteral("姓只能是一个或两个汉字!")}}) {
+            shown.clear();
+            w.findChild<QLineEdit*>("Xing")->setText(surname);
+            w.findChild<QPushButton*>("RzBitBtn5")->click();
+            QCOMPARE(shown, QStringList{reason});
+            QVERIFY(Names(w).isEmpty());
+        }
+        qinghe::SetShowInfoHook({});
     }
 
     void FilterBoxChoosesTheFilteredOrThePlainRun() {

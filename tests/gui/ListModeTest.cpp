@@ -135,7 +135,7 @@ class ListModeTest : public QObject {
         QCOMPARE(
             m_shown,
             QStringList{QStringLiteral("起名失败：只起多少分以上的名字：“七十”不是有效的分数")});
-        // An empty surname or one with a blank around it: no run and no word, but the last
+        // An empty surname or one with a blank around it: no run, the reason said, and the last
         // run's names go and "继续显示" with them. A new run starts at its first row.
         m_shown.clear();
         w.findChild<QLineEdit*>("ZuidiFee")->setText(QStringLiteral("70"));
@@ -151,7 +151,10 @@ class ListModeTest : public QObject {
             QCOMPARE(grid->verticalScrollBar()->value(), 0);
             w.findChild<QLineEdit*>("Xing")->setText(surname);
             w.findChild<QPushButton*>("RzBitBtn5")->click();
-            QVERIFY(m_shown.isEmpty());
+            QCOMPARE(m_shown,
+                     QStringList{surname.isEmpty() ? QStringLiteral("姓不能为空!")
+                                                   : QStringLiteral("姓的前后不能有空格!")});
+            m_shown.clear();
             QVERIFY(GridRows(w).isEmpty());
             QVERIFY(!More(w)->isEnabled());
         }

@@ -149,6 +149,7 @@ std::vector<Place> PlacesNamed(std::string_view nameText) {
 
 BirthPlace BirthPlaceNamed(std::string_view nameText) {
     const std::string name = Trim(nameText);
+    if (name == kPlaceByLongitude) throw InputRefused("按经度和时区排盘，须填写出生地的东经度数。");
     const std::vector<Place> found = PlacesNamed(name);
     if (found.empty())
         throw InputRefused(Concat({"找不到地名“", name, "”，请写省、市或县区的名字。"}));

@@ -45,4 +45,8 @@ std::vector<Place> PlacesNamed(std::string_view name);
 // ("地名“朝阳区”不止一处，请写明是哪一处：北京北京市朝阳区、……").
 BirthPlace BirthPlaceNamed(std::string_view name);
 
+// The place box's item for a place given by longitude and time zone. As a place's name (chosen,
+// its longitude left empty) it is refused: "按经度和时区排盘，须填写出生地的东经度数。"
+inline constexpr const char* kPlaceByLongitude = "按经度和时区";
+
 }  // namespace qinghe

@@ -361,10 +361,10 @@ BirthInput BirthBoxes::Input() const {
     for (auto [box, text] : {std::pair{yong, &in.yong}, std::pair{xi, &in.xi}})
         if (box != nullptr && box->currentIndex() > 0) *text = box->currentText().toStdString();
     const QString where = place->currentText().trimmed();
-    if (where == QString::fromUtf8(kPlaceByLongitude)) {
+    if (where == QString::fromUtf8(kPlaceByLongitude) && !longitude->text().trimmed().isEmpty()) {
         in.longitude = longitude->text().toStdString();
         in.zone = zone->currentText().trimmed().toStdString();
-    } else {
+    } else {  // by longitude without one: the place's refusal says so
         in.place = where.toStdString();
     }
     return in;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/BirthMoment.h"
+#include "chart/Places.h"  // kPlaceByLongitude, the place box's item
 
 class QBoxLayout;
 class QCheckBox;
@@ -75,9 +76,6 @@ class BirthBoxes {
     // Offers the leap tick where the lunar year has a leap month of the month chosen.
     void UpdateLeap() const;
 };
-
-// The place box's item for a place given by longitude and time zone.
-inline constexpr const char* kPlaceByLongitude = "按经度和时区";
 
 // A list that also accepts typed text; typing never adds items to the list.
 QComboBox* NewEditableList(QWidget* parent, const QString& name, const QStringList& items,

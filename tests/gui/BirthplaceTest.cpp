@@ -80,6 +80,19 @@ class BirthplaceTest : public QObject {
                  qPrintable(notice->text()));
     }
 
+    // 按经度和时区 chosen and the longitude left empty: refused with the reason, never charted
+    // without a place.
+    void ByLongitudeWithoutOneIsRefused() {
+        TFrmIndex w;
+        Fill(w, "1990", "7", "15", 12);
+        auto* place = w.findChild<QComboBox*>("CBPlace2");
+        place->setCurrentIndex(place->findText(QString::fromUtf8(qinghe::kPlaceByLongitude)));
+        w.findChild<QPushButton*>("RzButton2")->click();
+        QCOMPARE(m_shown,
+                 QStringList{QStringLiteral("按经度和时区排盘，须填写出生地的东经度数。")});
+        QCOMPARE(Memo(w), QString());
+    }
+
     void APlaceAbroadByLongitudeAndZone() {
         TFrmIndex w;
         Fill(w, "1990", "7", "15", 12);

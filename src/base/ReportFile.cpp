@@ -186,8 +186,16 @@ void SaveWholeFile(const std::string& chosen, std::string_view bytes) {
     WriteWholeFile(path, bytes, mode);
 }
 
-void SaveReportLines(const std::string& chosen, const std::vector<std::string>& lines) {
-    SaveWholeFile(chosen, Gb18030Text(lines));
+std::string ReportText(const std::vector<std::string>& lines, ReportEncoding encoding) {
+    if (encoding == ReportEncoding::Gb18030) return Gb18030Text(lines);
+    std::string text;
+    for (const std::string& line : lines) text.append(line).append("\n");
+    return text;
+}
+
+void SaveReportLines(const std::string& chosen, const std::vector<std::string>& lines,
+                     ReportEncoding encoding) {
+    SaveWholeFile(chosen, ReportText(lines, encoding));
 }
 
 }  // namespace qinghe

@@ -1,6 +1,7 @@
 // Saving a report as a text file: the name the save dialog proposes, the ".txt" ending, and
-// the file itself, GB18030 (GBK's superset, losing no character) with CR LF line ends,
-// written to a temporary file of the same folder and renamed over the target.
+// the file itself, UTF-8 with LF line ends as Linux editors expect, or by choice GB18030 (GBK's
+// superset, losing no character) with CR LF line ends for Windows' Notepad; written to a
+// temporary file of the same folder and renamed over the target.
 #pragma once
 
 #include <stdexcept>
@@ -46,7 +47,13 @@ void RemoveStaleTemporaries(const std::string& path);
 // is refused. Throws ReportSaveError; an existing file is then as it was.
 void SaveWholeFile(const std::string& path, std::string_view bytes);
 
-// The lines in GB18030 (Gb18030Text), saved by SaveWholeFile.
-void SaveReportLines(const std::string& path, const std::vector<std::string>& lines);
+enum class ReportEncoding { Utf8, Gb18030 };
+
+// The lines, each ended by LF in UTF-8 and by CR LF in GB18030 (Gb18030Text).
+std::string ReportText(const std::vector<std::string>& lines, ReportEncoding encoding);
+
+// The lines in `encoding` (ReportText), saved by SaveWholeFile.
+void SaveReportLines(const std::string& path, const std::vector<std::string>& lines,
+                     ReportEncoding encoding = ReportEncoding::Utf8);
 
 }  // namespace qinghe

@@ -103,6 +103,8 @@ void ShowBoundaries(QLabel* notice, const std::vector<std::string>& lines) {
 namespace {
 
 const QString kReportFolderKey = QStringLiteral("reports/folder");
+const QString kUtf8Text = QStringLiteral("文本文件（UTF-8） (*.txt)");
+const QString kGb18030Text = QStringLiteral("文本文件（GB18030，Windows 记事本） (*.txt)");
 
 // The folder a report was last saved in, else the user's documents folder, else home.
 QString ReportStartFolder() {
@@ -118,7 +120,8 @@ QFileDialog* NewReportSaveDialog(QWidget* parent) {
     auto* dialog = new QFileDialog(parent, QStringLiteral("保存"), ReportStartFolder());
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(QStringLiteral("文本文件 (*.txt)"));
+    // UTF-8 first, what Linux editors read; GB18030 with CR LF for Windows' Notepad.
+    dialog->setNameFilters({kUtf8Text, kGb18030Text});
     return dialog;
 }
 
@@ -141,7 +144,9 @@ void SaveReportWithDialog(QFileDialog* dialog, const QString& fullName,
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     dialog->setProperty("qinghe_lastProposed", chosen.first());
     try {
-        SaveReportLines(ReportFilePath(chosen.first().toStdString()), lines);
+        SaveReportLines(ReportFilePath(chosen.first().toStdString()), lines,
+                        dialog->selectedNameFilter() == kGb18030Text ? ReportEncoding::Gb18030
+                                                                     : ReportEncoding::Utf8);
         ProgramSettings().setValue(kReportFolderKey, QFileInfo(chosen.first()).absolutePath());
     } catch (const ReportSaveError& e) {
         ShowError(e);

@@ -71,13 +71,14 @@ void ShowBoundaries(QLabel* notice, const std::vector<std::string>& lines);
 ReportPageControls BuildReportPage(QWidget* page, const ReportPageNames& names);
 
 // A QFileDialog set up as the reports' save dialog: objectName SaveDialog1, title "保存",
-// text files, starting in the folder of the last save (the user's documents folder before
-// the first).
+// text files in UTF-8 ("文本文件（UTF-8）", first) or GB18030 ("文本文件（GB18030，Windows
+// 记事本）"), starting in the folder of the last save (the user's documents folder before the
+// first).
 QFileDialog* NewReportSaveDialog(QWidget* parent);
 
 // The save of a report: proposes a name by the report rules, asks with `dialog`, writes the
-// lines (".txt" added when missing; GB18030, CR LF, never damaging an existing file on
-// failure). Nothing happens for an empty report or a cancel; a failed write shows its
+// lines (".txt" added when missing; UTF-8 with LF, or GB18030 with CR LF when that file type is
+// chosen; never damaging an existing file on failure). Nothing happens for an empty report or a cancel; a failed write shows its
 // reason with ShowInfo. Replacing a file asks no question.
 void SaveReportWithDialog(QFileDialog* dialog, const QString& fullName,
                           const std::vector<std::string>& lines);

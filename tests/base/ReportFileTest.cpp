@@ -75,7 +75,9 @@ TEST_F(SaveReportTest, WritesAndReplaces) {
     const std::string path = (m_dir / "张三.txt").string();
     SaveReportLines(path, {"old"});
     SaveReportLines(path, {"张三", "x"});
-    EXPECT_EQ(Read(path), "\xD5\xC5\xC8\xFD\r\nx\r\n");
+    EXPECT_EQ(Read(path), "张三\nx\n");  // UTF-8 and LF, as a Linux editor reads it
+    SaveReportLines(path, {"张三", "x"}, ReportEncoding::Gb18030);
+    EXPECT_EQ(Read(path), "\xD5\xC5\xC8\xFD\r\nx\r\n");  // for Windows' Notepad
     EXPECT_EQ(Entries(), 1u);
 }
 
@@ -89,7 +91,7 @@ TEST_F(SaveReportTest, ReplacedFileKeepsItsPermissions) {
     SaveReportLines(path.string(), {"old"});
     std::filesystem::permissions(path, std::filesystem::perms(0640));
     SaveReportLines(path.string(), {"new"});
-    EXPECT_EQ(Read(path), "new\r\n");
+    EXPECT_EQ(Read(path), "new\n");
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
 }
 
@@ -104,7 +106,7 @@ TEST_F(SaveReportTest, ReadOnlyFileIsRefusedAndKept) {
     } catch (const ReportSaveError& e) {
         EXPECT_NE(std::string(e.what()).find("只读"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Read(path), "old\r\n");
+    EXPECT_EQ(Read(path), "old\n");
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0444));
     EXPECT_EQ(Entries(), 1u);
     EXPECT_THROW(SaveReportLines(m_dir.string(), {"a"}), ReportSaveError);  // a folder
@@ -120,12 +122,12 @@ TEST_F(SaveReportTest, SymlinkIsWrittenThrough) {
     SaveReportLines((m_dir / "absolute.txt").string(), {"new"});
     EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "absolute.txt"));
     EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "relative.txt"));
-    EXPECT_EQ(Read(target), "new\r\n");
+    EXPECT_EQ(Read(target), "new\n");
 
     std::filesystem::create_symlink("sub/later.txt", m_dir / "dangling.txt");
     SaveReportLines((m_dir / "dangling.txt").string(), {"x"});
     EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "dangling.txt"));
-    EXPECT_EQ(Read(m_dir / "sub" / "later.txt"), "x\r\n");
+    EXPECT_EQ(Read(m_dir / "sub" / "later.txt"), "x\n");
 }
 
 // A write cut short (here by the file-size limit) leaves the old file and no temporary file.
@@ -147,7 +149,7 @@ TEST_F(SaveReportTest, FailedWriteKeepsTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_NE(message.find("a.txt"), std::string::npos) << message;
-    EXPECT_EQ(Read(path), "old\r\n");
+    EXPECT_EQ(Read(path), "old\n");
     EXPECT_EQ(Entries(), 1u);
 }
 
@@ -200,12 +202,12 @@ TEST_F(SaveReportTest, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
         EXPECT_NE(std::string(e.what()).find("符号链接"), std::string::npos) << e.what();
     }
     EXPECT_THROW(SaveWholeFile(planted.string(), "pdf"), ReportSaveError);
-    EXPECT_EQ(Read(secret), "root's own\r\n");
+    EXPECT_EQ(Read(secret), "root's own\n");
     EXPECT_TRUE(std::filesystem::is_symlink(planted));
     // Root's own link there is followed.
     ASSERT_EQ(::lchown(planted.c_str(), 0, 0), 0);
     SaveReportLines(planted.string(), {"mine"});
-    EXPECT_EQ(Read(secret), "mine\r\n");
+    EXPECT_EQ(Read(secret), "mine\n");
 }
 
 // What a killed save left beside a file goes at the next start, once it is ten minutes old;

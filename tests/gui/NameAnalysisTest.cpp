@@ -62,14 +62,17 @@ void WithModal(const std::function<void()>& open, const std::function<void(QWidg
     QVERIFY(seen);
 }
 
-// Accepts the next save dialog with `path`, recording the name it proposed.
-void ChooseFile(const std::function<void()>& save, const QString& path, QString* proposed) {
+// Accepts the next save dialog with `path` (and the file type `type` when given), recording the
+// name it proposed.
+void ChooseFile(const std::function<void()>& save, const QString& path, QString* proposed,
+                const QString& type = {}) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         seen = d != nullptr;
         if (!d) return;
         if (proposed) *proposed = d->selectedFiles().value(0);
+        if (!type.isEmpty()) d->selectNameFilter(type);
         // What the user types into the name box (selectFile leaves a focused box alone).
         d->setDirectory(QFileInfo(path).absolutePath());
         d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
@@ -218,7 +221,7 @@ class NameAnalysisTest : public QObject {
         QCOMPARE(m_shown, QStringList());
     }
 
-    void SavesGb18030WithCrLf() {
+    void SavesUtf8OrGb18030ByChoice() {
         QTemporaryDir dir;
         TFrmIndex w;
         w.findChild<QPushButton*>("BitBtnsave")->click();  // empty report: no dialog at all
@@ -234,14 +237,23 @@ class NameAnalysisTest : public QObject {
         ChooseFile([&] { w.findChild<QPushButton*>("BitBtnsave")->click(); },
                    dir.filePath(QStringLiteral("张三")), &proposed);
         QVERIFY2(proposed.endsWith(QStringLiteral("张三")), qPrintable(proposed));
+        const int lines =
+            w.findChild<QPlainTextEdit*>("RzMemo1")->toPlainText().split(QLatin1Char('\n')).size();
+        // UTF-8 with LF by default, what a Linux editor reads.
+        const QByteArray utf8 = ReadAll(dir.filePath(QStringLiteral("张三.txt")));
+        QVERIFY(QString::fromUtf8(utf8).contains(QStringLiteral("张三")));
+        QCOMPARE(utf8.count('\n'), lines);
+        QVERIFY(!utf8.contains('\r'));
+        // GB18030 with CR LF when that type is chosen, for Windows' Notepad.
+        ChooseFile([&] { w.findChild<QPushButton*>("BitBtnsave")->click(); },
+                   dir.filePath(QStringLiteral("张三")), nullptr,
+                   QStringLiteral("文本文件（GB18030，Windows 记事本） (*.txt)"));
         const QByteArray bytes = ReadAll(dir.filePath(QStringLiteral("张三.txt")));
         QVERIFY(!bytes.isEmpty());
         QVERIFY(bytes.contains("\r\n"));
         QVERIFY(!bytes.contains("\r\n\n") && bytes.count('\n') == bytes.count("\r\n"));
         QVERIFY(bytes.contains("\xD5\xC5\xC8\xFD"));  // 张三 in GB18030
-        QCOMPARE(
-            bytes.count("\r\n"),
-            w.findChild<QPlainTextEdit*>("RzMemo1")->toPlainText().split(QLatin1Char('\n')).size());
+        QCOMPARE(bytes.count("\r\n"), lines);
         QCOMPARE(QString::fromUtf8(bytes).contains(QStringLiteral("张三")), false);
 
         ChooseFile([&] { w.findChild<QPushButton*>("BitBtnsave")->click(); },
@@ -302,9 +314,9 @@ class NameAnalysisTest : public QObject {
         QCOMPARE(after[4],
                  QStringLiteral("张三,您今年:%1岁").arg(QDate::currentDate().year() - 1984));
         QCOMPARE(after[5], QStringLiteral("您出生公历: 1984年06月01日12点00分"));
-        QCOMPARE(saved.count("\r\n"), 44);
+        QCOMPARE(saved.count("\n"), 44);
         QVERIFY(saved.startsWith("<---"));
-        QVERIFY(saved.contains("\xD5\xC5\xC8\xFD,"));  // 张三, in GB18030
+        QVERIFY(QString::fromUtf8(saved).contains(QStringLiteral("张三,")));  // UTF-8
         QVERIFY(closedByQuit);
     }
 

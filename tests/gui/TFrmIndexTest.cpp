@@ -587,7 +587,9 @@ class TFrmIndexTest : public QObject {
         QCOMPARE(dialog->objectName(), QStringLiteral("SaveDialog1"));
         QCOMPARE(dialog->parent(), &w);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(dialog->nameFilters(), QStringList{"文本文件 (*.txt)"});
+        QCOMPARE(dialog->nameFilters(),
+                 (QStringList{"文本文件（UTF-8） (*.txt)",
+                              "文本文件（GB18030，Windows 记事本） (*.txt)"}));
         QCOMPARE(w.SaveDialog1(), dialog);
     }
 

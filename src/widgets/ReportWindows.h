@@ -78,8 +78,8 @@ QFileDialog* NewReportSaveDialog(QWidget* parent);
 
 // The save of a report: proposes a name by the report rules, asks with `dialog`, writes the
 // lines (".txt" added when missing; UTF-8 with LF, or GB18030 with CR LF when that file type is
-// chosen; never damaging an existing file on failure). Nothing happens for an empty report or a cancel; a failed write shows its
-// reason with ShowInfo. Replacing a file asks no question.
+// chosen; never damaging an existing file on failure). Nothing happens for an empty report or a
+// cancel; a failed write shows its reason with ShowInfo. Replacing a file asks no question.
 void SaveReportWithDialog(QFileDialog* dialog, const QString& fullName,
                           const std::vector<std::string>& lines);
 

@@ -197,6 +197,7 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
         {"高分名字", "ListBox1", "BtnFuzhi", "复制高分", "RzBitBtn24", "添加到已选"},
         {"已选名字", "ListBox2", "RzBitBtn29", "复制已选", "RzBitBtn30", "清空已选"}};
     m_lists = NewListTabs(this, "RzPageControl2", tabs);
+    qinghe::LetRemoveEntries(m_lists.lists[1]);  // one kept name at a time
     results->addWidget(m_lists.tabs);
     column->addLayout(results, 1);
 
@@ -591,7 +592,7 @@ void NamingPage::ShowNextGridPage() {
 // ---- The result lists -----------------------------------------------------------------
 
 void NamingPage::RzBitBtn24Click() {
-    qinghe::KeepEntry(m_lists.lists[0], m_lists.lists[1]);
+    qinghe::KeepEntry(m_lists.lists[0], m_lists.lists[1], m_lists.buttons[0][1]);
 }
 void NamingPage::RzBitBtn30Click() {
     qinghe::ClearKeptList(m_lists.lists[1]);

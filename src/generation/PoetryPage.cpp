@@ -159,6 +159,7 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
         {"名字列表", "ListBox3", "RzBitBtn35", "复制名字", "RzBitBtn36", "添加到已选"},
         {"已选名字", "ListBox4", "RzBitBtn37", "复制已选", "RzBitBtn38", "清空已选"}};
     m_lists = NewListTabs(this, "RzPageControl3", tabs);
+    qinghe::LetRemoveEntries(m_lists.lists[1]);  // one kept name at a time
     middle->addWidget(m_lists.tabs);
     column->addLayout(middle, 1);
 
@@ -357,7 +358,7 @@ void PoetryPage::RzBitBtn35Click() {
     qinghe::CopyEntries(m_lists.lists[0], m_host.MemoSave());
 }
 void PoetryPage::RzBitBtn36Click() {
-    qinghe::KeepEntry(m_lists.lists[0], m_lists.lists[1]);
+    qinghe::KeepEntry(m_lists.lists[0], m_lists.lists[1], m_lists.buttons[0][1]);
 }
 void PoetryPage::RzBitBtn37Click() {
     qinghe::CopyEntries(m_lists.lists[1], m_host.MemoSave());

@@ -8,11 +8,18 @@
 
 class QListWidget;
 class QPlainTextEdit;
+class QWidget;
 
 namespace qinghe {
 
-// Adds the selected entry of `from` to `to` unless `to` holds it already.
-void KeepEntry(QListWidget* from, QListWidget* to);
+// Adds the selected entry of `from` to `to` unless `to` holds it already, and says which
+// happened in a tip beside `button` ("已添加 林书仪（已选 5 个）", "林书仪 已在已选名字中"), as the
+// kept list may be on a tab not shown.
+void KeepEntry(QListWidget* from, QListWidget* to, QWidget* button = nullptr);
+
+// A kept list whose entries the user removes one at a time: Delete or Backspace, or 移除 in its
+// context menu; Ctrl+Z or 撤销移除 puts the last one removed back where it was.
+void LetRemoveEntries(QListWidget* kept);
 
 // Puts the entries on the clipboard, staged in `memoSave` one per line, and says "复制成功！".
 void CopyEntries(QListWidget* list, QPlainTextEdit* memoSave);

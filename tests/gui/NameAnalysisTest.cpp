@@ -143,13 +143,26 @@ class NameAnalysisTest : public QObject {
         w.findChild<QPushButton*>("RzBitBtn24")->click();  // nothing selected: nothing
         QCOMPARE(kept->count(), 0);
         from->setCurrentRow(0);
-        w.findChild<QPushButton*>("RzBitBtn24")->click();
-        w.findChild<QPushButton*>("RzBitBtn24")->click();
+        auto* add = w.findChild<QPushButton*>("RzBitBtn24");
+        add->click();
+        QCOMPARE(add->property("qinghe_said").toString(),
+                 QStringLiteral("已添加 张伟明（已选 1 个）"));
+        add->click();
+        QCOMPARE(add->property("qinghe_said").toString(), QStringLiteral("张伟明 已在已选名字中"));
         QCOMPARE(kept->count(), 1);
         from->setCurrentRow(1);
-        w.findChild<QPushButton*>("RzBitBtn24")->click();
+        add->click();
         QCOMPARE(kept->count(), 2);
         QCOMPARE(kept->item(1)->text(), QStringLiteral("张伟明(86分)"));
+
+        // One kept name removed with Delete, and put back where it was with Ctrl+Z.
+        kept->setCurrentRow(0);
+        QTest::keyClick(kept, Qt::Key_Delete);
+        QCOMPARE(kept->count(), 1);
+        QCOMPARE(kept->item(0)->text(), QStringLiteral("张伟明(86分)"));
+        QTest::keyClick(kept, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(kept->count(), 2);
+        QCOMPARE(kept->item(0)->text(), QStringLiteral("张伟明(85分)"));
 
         w.findChild<QPushButton*>("RzBitBtn29")->click();
         QCOMPARE(m_shown, QStringList{QStringLiteral("复制成功！")});

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -200,6 +201,11 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     qinghe::LetRemoveEntries(m_lists.lists[1]);  // one kept name at a time
     results->addWidget(m_lists.tabs);
     column->addLayout(results, 1);
+    // How far a run is, and how it ended: a count and a done line under the results.
+    m_runLine = new QLabel(this);
+    m_runLine->setObjectName(QStringLiteral("LabelRunLine"));
+    m_runLine->setAccessibleName(QStringLiteral("起名进度"));
+    column->addWidget(m_runLine);
 
     // Never seen: the idiom list and the record numbers shown by list and idiom modes.
     m_idioms = NewMemo(this, "MemoChengyu", false);
@@ -406,7 +412,14 @@ void NamingPage::ShowClassicBatch(const qinghe::NameBatch& batch) {
         m_lists.lists[0]->addItems(names);
     }
     m_generationThread->BatchShown();
-    if (!batch.last) return;
+    m_namesShown += batch.names;
+    const QString count = QLocale(QLocale::Chinese).toString(m_namesShown);
+    if (!batch.last) {
+        m_runLine->setText(QStringLiteral("起名中：已显示 %1 个名字").arg(count));
+        return;
+    }
+    m_runLine->setText(m_generationFlag ? QStringLiteral("共 %1 个名字，起名完成").arg(count)
+                                        : QStringLiteral("已停止：显示 %1 个名字").arg(count));
     m_classicRunShown = true;
     emit classicRunShown();
     if (m_classicStartPending) StartClassicRun();
@@ -420,6 +433,8 @@ void NamingPage::StartClassicRun() {
     m_lists.lists[0]->clear();
     m_generationFlag = true;
     m_classicRunShown = false;
+    m_namesShown = 0;
+    m_runLine->setText(QStringLiteral("起名中……"));
     m_generationThread = new TMythread(ClassicSnapshot(), ++m_classicRuns, m_generationFlag);
     connect(m_generationThread, &TMythread::batchReady, this, &NamingPage::ShowClassicBatch,
             Qt::QueuedConnection);
@@ -439,6 +454,7 @@ void NamingPage::RzBitBtn5Click() {
             qinghe::SurnameRefusal(m_surname->text().toStdString(), /*strokesNeeded=*/true);
         !refused.empty()) {
         // The last run's names would pass for this surname's: they go.
+        m_runLine->clear();
         if (GridMode()) {
             ClearGridRun();
         } else {
@@ -537,6 +553,8 @@ void NamingPage::RunListGeneration(qinghe::ListMode mode) {
     m_list = std::move(result);
     m_stop->setEnabled(m_list->Run().ResultCount > m_gridPageSize);
     m_shownRows->clear();
+    m_runLine->setText(QStringLiteral("共 %1 个名字，起名完成")
+                           .arg(QLocale(QLocale::Chinese).toString(m_list->Run().ResultCount)));
     if (m_list->Run().ResultCount == 0) {
         qinghe::ShowInfo(QStringLiteral(
             "没有符合要求的名字，请放宽限制条件(如：最低分数、固定文字、更换模式等)。"));

@@ -137,6 +137,8 @@ class NamingPage : public QWidget {
     QPushButton* m_stop = nullptr;        // RzBitBtn2
     QTextEdit* m_memoSuccess = nullptr;   // MemoSuccess
     QTableWidget* m_grid = nullptr;       // RzStringGrid1
+    QLabel* m_runLine = nullptr;          // LabelRunLine: the run's count and how it ended
+    int m_namesShown = 0;                 // by the classic run under way or last
     QPlainTextEdit* m_idioms = nullptr;   // MemoChengyu: the idiom list, never seen
     QComboBox* m_shownRows = nullptr;     // CBName: the result rows shown, never seen
     qinghe::ListTabControls m_lists;      // ListBox1 (high scores), ListBox2 (kept)

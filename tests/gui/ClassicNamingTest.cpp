@@ -219,6 +219,9 @@ class ClassicNamingTest : public QObject {
         QCOMPARE(note->text(), QStringLiteral("喜用：水 金（身强，取官杀、财）"));
         QVERIFY(shown.wait(20000));
         QCOMPARE(Names(w), expected);
+        // The run says it is done, and how many names it gave.
+        QCOMPARE(w.findChild<QLabel*>("LabelRunLine")->text(),
+                 QStringLiteral("共 %1 个名字，起名完成").arg(expected.size()));
         birth.month->setCurrentText("2");
         birth.day->setCurrentText("30");
         QTRY_VERIFY(!tick->isChecked());

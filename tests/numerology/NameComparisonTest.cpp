@@ -20,12 +20,14 @@ class NameComparisonTest : public ::testing::Test {
 };
 
 BirthMoment Birth() {
+    // Strings moved in: GCC 12 at -O3 takes a short literal assigned in place for an
+    // overlapping copy (-Wrestrict, a false alarm).
     BirthInput in;
-    in.year = "2024";
-    in.month = "2";
-    in.day = "10";
-    in.hourText = kHourItems[8];
-    in.minute = "30";
+    in.year = std::string("2024");
+    in.month = std::string("2");
+    in.day = std::string("10");
+    in.hourText = std::string(kHourItems[8]);
+    in.minute = std::string("30");
     return ReadBirthMoment(in);
 }
 

@@ -57,30 +57,23 @@ void FitToItems(QComboBox* box) {
 }
 
 // The place box's items: none, by longitude, then every place of the table by its full name
-// ("新疆乌鲁木齐市天山区"), read once. Without the table the box still takes a typed name, which
-// the report then reads or refuses.
-const QStringList& PlaceItems() {
-    static const QStringList items = [] {
-        QStringList list{QString(), QString::fromUtf8(kPlaceByLongitude)};
-        try {
-            for (const Place& p : FindPlaces(""))
-                list << QString::fromStdString(p.province + p.Name());
-        } catch (const ReferenceDbError&) {
-        }
-        return list;
-    }();
-    return items;
+// ("新疆乌鲁木齐市天山区"). Without the table the box still takes a typed name, which the report
+// then reads or refuses.
+QStringList PlaceItems() {
+    QStringList list{QString(), QString::fromUtf8(kPlaceByLongitude)};
+    try {
+        for (const Place& p : FindPlaces("")) list << QString::fromStdString(p.province + p.Name());
+    } catch (const ReferenceDbError&) {
+    }
+    return list;
 }
 
-// The system's time zones, Asia/Shanghai first, read once for every page's box.
-const QStringList& ZoneItems() {
-    static const QStringList zones = [] {
-        QStringList list{QStringLiteral("Asia/Shanghai")};
-        for (const std::string& z : ZoneNames())
-            if (z != "Asia/Shanghai") list << QString::fromStdString(z);
-        return list;
-    }();
-    return zones;
+// The system's time zones, Asia/Shanghai first.
+QStringList ZoneItems() {
+    QStringList list{QStringLiteral("Asia/Shanghai")};
+    for (const std::string& z : ZoneNames())
+        if (z != "Asia/Shanghai") list << QString::fromStdString(z);
+    return list;
 }
 
 // One list for every page's box of them: thousands of places are listed once, not once for
@@ -89,7 +82,7 @@ const QStringList& ZoneItems() {
 // filling the list leaves as it is.
 class SharedList : public QObject {
   public:
-    explicit SharedList(const QStringList& (*items)())
+    explicit SharedList(QStringList (*items)())
         : QObject(QCoreApplication::instance()), m_items(items) {}
 
     QComboBox* NewBox(QWidget* parent, const QString& name, const QString& initial, int chars) {
@@ -135,7 +128,7 @@ class SharedList : public QObject {
     }
 
   private:
-    const QStringList& (*m_items)();
+    QStringList (*m_items)();  // read once, into the model
     QStringListModel m_model;
     QList<QPointer<QComboBox>> m_boxes;
     bool m_filled = false;

@@ -153,7 +153,18 @@ def go(app, page):
 
 
 def start(binary, env):
-    process = subprocess.Popen([binary], env=env)
-    return process, the_program()
+    """Starts the program and finds it on the bus. On a loaded machine the X server xvfb-run
+    started may not take connections yet, and the program ends at once: it is started again,
+    for up to 30 s."""
+    end = time.monotonic() + 30
+    while True:
+        process = subprocess.Popen([binary], env=env)
+        try:
+            process.wait(2)
+        except subprocess.TimeoutExpired:
+            return process, the_program()  # still running: it has its window
+        if time.monotonic() > end:
+            raise SystemExit(f"the program ended at start with {process.returncode}")
+        time.sleep(0.5)
 
 

@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libgtest-dev libbenchmark-dev libbz2-dev liblzma-dev
   libcli11-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
   unicode-data opencc libopencc-dev
-  fonts-noto-cjk xvfb xauth imagemagick
+  fonts-noto-cjk xvfb xauth imagemagick libxcb1-dev pkgconf
   at-spi2-core dbus python3-pyatspi xdotool
   desktop-file-utils appstream poppler-utils
   python3-jieba

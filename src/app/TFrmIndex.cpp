@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -190,10 +191,10 @@ void TFrmIndex::BuildToolbar() {
     // 64 × 76 buttons in an 80-pixel strip, taller only when the caption's font needs it.
     const int buttonHeight = std::max(76, 48 + bar->fontMetrics().height() + 11);
     bar->setFixedHeight(buttonHeight + 4);
-    // The desktop's colours, light or dark, with a rule under the strip.
-    bar->setStyleSheet(
-        QStringLiteral("QToolBar { border: none; border-bottom: 1px solid "
-                       "palette(mid); spacing: 6px; padding: 0px 8px; }"));
+    // The style's own strip in the desktop's colours; no style sheet, which would cost every
+    // start a style of its own for the bar and each of its buttons.
+    bar->layout()->setSpacing(6);
+    bar->setContentsMargins(8, 0, 8, 0);
     struct Tool {
         const char* name;
         const char* caption;

@@ -157,8 +157,6 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     m_memoSuccess->setAccessibleName(QStringLiteral("起名结果"));
     m_memoSuccess->setReadOnly(true);
     m_memoSuccess->setLineWrapMode(QTextEdit::NoWrap);
-    m_memoSuccess->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memoSuccess->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     results->addWidget(m_memoSuccess, 1);
 
     m_grid = new QTableWidget(0, 9, this);

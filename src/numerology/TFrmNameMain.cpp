@@ -50,9 +50,9 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent) {
         qinghe::BirthBoxNames{"Sex", "ComDate", "SYear", "SMonth", "CKLeapW", "Sday", "Shour",
                               "RzComboBox8", "CBPlaceW", "ELongitudeW", "CBZoneW", "CKZiShiftW"});
     // This window's minute list reads 00 to 59 and starts at 0.
-    m_birth->minute->clear();
-    for (int m = 0; m < 60; ++m)
-        m_birth->minute->addItem(QStringLiteral("%1").arg(m, 2, 10, QChar('0')));
+    QStringList minutes;
+    for (int m = 0; m < 60; ++m) minutes << QStringLiteral("%1").arg(m, 2, 10, QChar('0'));
+    qinghe::SetOwnItems(m_birth->minute, minutes);
     m_birth->minute->setCurrentIndex(-1);
     m_birth->minute->setEditText(QStringLiteral("0"));
     m_birth->AddSexTo(nameRow);

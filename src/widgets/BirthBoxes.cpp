@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringListModel>
+#include <map>
 #include <tuple>
 
 #include "calendar/LunarCalendar.h"
@@ -151,6 +152,15 @@ void CompleteByAnyPart(QComboBox* box) {
     box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
 }
 
+// One model for every box of the same items: the year box's two hundred are listed once, not
+// once for each page that shows a birth. A box whose items change takes its own (SetOwnItems).
+QStringListModel* SharedItems(const QStringList& items) {
+    static std::map<QString, QPointer<QStringListModel>> models;
+    QPointer<QStringListModel>& model = models[items.join(QChar(0x1F))];
+    if (!model) model = new QStringListModel(items, QCoreApplication::instance());
+    return model;
+}
+
 QString DayStartKey(const QString& name) {
     return QStringLiteral("dayStart/") + name;
 }
@@ -163,7 +173,7 @@ QComboBox* NewEditableList(QWidget* parent, const QString& name, const QStringLi
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
+    box->setModel(SharedItems(items));
     box->setCurrentIndex(static_cast<int>(items.indexOf(initial)));
     box->setEditText(initial);
     FitToItems(box);
@@ -177,6 +187,10 @@ QComboBox* NewNumberList(QWidget* parent, const QString& name, const QStringList
     // stays as typed.
     box->setCompleter(nullptr);
     return box;
+}
+
+void SetOwnItems(QComboBox* box, const QStringList& items) {
+    box->setModel(new QStringListModel(items, box));
 }
 
 QComboBox* NewFixedList(QWidget* parent, const QString& name, const QStringList& items) {

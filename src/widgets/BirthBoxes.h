@@ -83,6 +83,8 @@ QComboBox* NewEditableList(QWidget* parent, const QString& name, const QStringLi
 // An editable list of numbers: the same without completion, so a number stays as typed.
 QComboBox* NewNumberList(QWidget* parent, const QString& name, const QStringList& items,
                          const QString& initial);
+// Gives a box a list of its own, to change without changing the other boxes' lists.
+void SetOwnItems(QComboBox* box, const QStringList& items);
 // A fixed list, first item selected.
 QComboBox* NewFixedList(QWidget* parent, const QString& name, const QStringList& items);
 

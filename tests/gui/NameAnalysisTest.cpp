@@ -354,6 +354,28 @@ class NameAnalysisTest : public QObject {
         }
     }
 
+    // The pages' birth boxes share their lists; the name window's minutes (00 to 59) are its
+    // own, and opening the window changes no page's list.
+    void NameWindowMinutesLeaveThePagesLists() {
+        TFrmIndex w;
+        TFrmNameMain m;
+        const auto items = [](const QComboBox* box) {
+            QStringList list;
+            for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+            return list;
+        };
+        const QStringList windowMinutes = items(m.findChild<QComboBox*>("RzComboBox8"));
+        QCOMPARE(windowMinutes.size(), 60);
+        QCOMPARE(windowMinutes.first(), QStringLiteral("00"));
+        for (const char* page : {"CBFen", "CBFen2"}) {
+            const QStringList minutes = items(w.findChild<QComboBox*>(page));
+            QCOMPARE(minutes.size(), 60);
+            QCOMPARE(minutes.first(), QStringLiteral("0"));
+            QCOMPARE(minutes.last(), QStringLiteral("59"));
+        }
+        QCOMPARE(items(w.findChild<QComboBox*>("SYear")).size(), 201);
+    }
+
     // A write cut short (the file-size limit) says why and leaves the old file as it was.
     void FailedSaveKeepsTheOldFile() {
         QTemporaryDir dir;

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -47,6 +48,18 @@ namespace {
 const QString kPlaceKey = QStringLiteral("window/main");
 constexpr std::chrono::milliseconds kAfterFirstPaint{20};
 
+// The page buttons' strip: the window's own ground with a rule under it, in the desktop's
+// colours. The style's bevelled strip costs more to paint than every page's boxes together.
+class PageToolBar : public QToolBar {
+  public:
+    using QToolBar::QToolBar;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(0, height() - 1, width(), 1, palette().mid());
+    }
+};
+
 std::function<void()>& ProcessEndHook() {
     static std::function<void()> hook;
     return hook;
@@ -75,6 +88,10 @@ TFrmIndex::TFrmIndex(QWidget* parent, Pages pages) : QMainWindow(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_pages);
+    // The window paints its ground once; the scroll area and the page stack would paint it
+    // over again, the whole page each.
+    scroll->viewport()->setAutoFillBackground(false);
+    m_pages->setAutoFillBackground(false);
     setCentralWidget(scroll);
     // Never seen: the staging area of every copy to the clipboard.
     m_memoSave = qinghe::NewMemo(this, "MemoSave", false);
@@ -182,7 +199,7 @@ void TFrmIndex::BuildMenu() {
 }
 
 void TFrmIndex::BuildToolbar() {
-    auto* bar = new QToolBar(this);
+    auto* bar = new PageToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -191,8 +208,8 @@ void TFrmIndex::BuildToolbar() {
     // 64 × 76 buttons in an 80-pixel strip, taller only when the caption's font needs it.
     const int buttonHeight = std::max(76, 48 + bar->fontMetrics().height() + 11);
     bar->setFixedHeight(buttonHeight + 4);
-    // The style's own strip in the desktop's colours; no style sheet, which would cost every
-    // start a style of its own for the bar and each of its buttons.
+    // No style sheet, which would cost every start a style of its own for the bar and each of
+    // its buttons.
     bar->layout()->setSpacing(6);
     bar->setContentsMargins(8, 0, 8, 0);
     struct Tool {

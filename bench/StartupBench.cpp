@@ -213,9 +213,10 @@ void BM_MainWindowWith100kKeptNames(benchmark::State& state) {
                                        "user.db";
     {
         qinghe::UserDb db(file);
-        std::vector<std::string> names;
-        for (int n = 0; n < 100'000; ++n) names.push_back("张名" + std::to_string(n) + "(80分)");
-        db.ChangeKept("TabSheet1", names, {}, std::chrono::sys_seconds{});
+        std::vector<qinghe::KeptName> names;
+        for (int n = 0; n < 100'000; ++n)
+            names.push_back(qinghe::KeptNameOf("张名" + std::to_string(n) + "(80分)"));
+        db.ChangeShortlist("", names, {}, std::chrono::sys_seconds{});
     }
     for (auto _ : state) {
         TFrmIndex window;

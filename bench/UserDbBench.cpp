@@ -24,9 +24,10 @@ const std::filesystem::path& LargeDatabase() {
                                         ("qinghe-bench-" + std::to_string(::getpid())) / "user.db";
         std::filesystem::remove_all(f.parent_path());
         qinghe::UserDb db(f);
-        std::vector<std::string> names;
-        for (int n = 0; n < kKept; ++n) names.push_back("张名" + std::to_string(n) + "(80分)");
-        db.ChangeKept("TabSheet1", names, {}, std::chrono::sys_seconds{});
+        std::vector<qinghe::KeptName> names;
+        for (int n = 0; n < kKept; ++n)
+            names.push_back(qinghe::KeptNameOf("张名" + std::to_string(n) + "(80分)"));
+        db.ChangeShortlist("", names, {}, std::chrono::sys_seconds{});
         return f;
     }()};
     return made.file;
@@ -37,14 +38,14 @@ void BM_KeepOneAmong100k(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         const std::string entry = "李新" + std::to_string(n++) + "(90分)";
-        db.ChangeKept("TabSheet1", {entry}, {}, std::chrono::sys_seconds{});
+        db.ChangeShortlist("", {qinghe::KeptNameOf(entry)}, {}, std::chrono::sys_seconds{});
     }
 }
 BENCHMARK(BM_KeepOneAmong100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Read100kKeptNames(benchmark::State& state) {
     qinghe::UserDb db(LargeDatabase());
-    for (auto _ : state) benchmark::DoNotOptimize(db.KeptEntries("TabSheet1"));
+    for (auto _ : state) benchmark::DoNotOptimize(db.Shortlist(""));
 }
 BENCHMARK(BM_Read100kKeptNames)->Unit(benchmark::kMillisecond)->UseRealTime();
 

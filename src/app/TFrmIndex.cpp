@@ -39,6 +39,7 @@
 #include "widgets/Keyboard.h"
 #include "widgets/PageMemory.h"
 #include "widgets/ReportWindows.h"
+#include "widgets/ResultLists.h"
 #include "widgets/SavedBirthsBar.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/ShowInfo.h"
@@ -126,6 +127,10 @@ void TFrmIndex::BuildOtherPages() {
     // One birth for every page: typed on one, shown on the others.
     m_naming->ShareBirth(*m_birth);
     m_poetry->ShareBirth(*m_birth);
+    // One shortlist, on both naming pages.
+    m_shortlist =
+        new qinghe::KeptLists(this, {findChild<QListWidget*>(QStringLiteral("ListBox2")),
+                                     findChild<QListWidget*>(QStringLiteral("ListBox4"))});
     m_nameAnalysis->ShareBirth(*m_birth);
     m_chart->ShareBirth(*m_birth);
 
@@ -163,13 +168,13 @@ void TFrmIndex::KeepBetweenRuns(const std::filesystem::path& database,
     }
     delete m_memory;
     m_memory = new qinghe::PageMemory(
-        this,
-        {{m_naming, findChild<QListWidget*>(QStringLiteral("ListBox2"))},
-         {m_poetry, findChild<QListWidget*>(QStringLiteral("ListBox4"))},
-         {m_nameAnalysis, nullptr},
-         {m_chart, nullptr}},
+        this, {m_naming, m_poetry, m_nameAnalysis, m_chart}, m_shortlist,
         findChild<QPlainTextEdit*>(QStringLiteral("MemoYixuan")), m_birth, database, oldStore);
     m_memory->OnOthersChange([this] { m_births->Reload(); });
+    m_births->SetChosen(QString::fromStdString(m_memory->ShortlistOwner()));
+    m_births->OnChosen([this](const QString& birth, bool saved) {
+        m_memory->SetShortlistOwner(birth.toStdString(), saved);
+    });
     m_births->Reload();
     m_birthsAction->setVisible(m_births->Offered());
 }

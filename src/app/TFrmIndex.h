@@ -19,6 +19,7 @@ namespace qinghe {
 class CurrentBirth;
 class SavedBirthsBar;
 class PageMemory;
+class KeptLists;
 }  // namespace qinghe
 
 class AboutPage;
@@ -137,6 +138,7 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     QPointer<TFRM_Date> m_calendar;
     bool m_quitting = false;
     qinghe::PageMemory* m_memory = nullptr;      // with KeepBetweenRuns
+    qinghe::KeptLists* m_shortlist = nullptr;    // the naming pages' one shortlist
     qinghe::CurrentBirth* m_birth = nullptr;     // what every page's birth boxes show
     qinghe::SavedBirthsBar* m_births = nullptr;  // 宝宝档案 in the toolbar
     QAction* m_birthsAction = nullptr;           // shows or hides it there

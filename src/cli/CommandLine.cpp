@@ -119,10 +119,10 @@ const std::vector<Command>& Commands() {
          "against the birth chart, meaning and source",
          true, DeclareScore},
         {"kept",
-         "kept list [--page naming/poetry] | kept add NAME… [--page P] [--score N] | "
-         "kept remove NAME… [--page P]",
-         "the kept names (已选名字) of the naming and poetry pages, shared with the window", false,
-         DeclareKept},
+         "kept list [--page naming/poetry] [--baby NAME] | kept add NAME… [--page P] "
+         "[--score N] [--source TEXT] [--baby NAME] | kept remove NAME… [--baby NAME]",
+         "the shortlist (已选名字) the naming and poetry pages share, one for each saved birth",
+         false, DeclareKept},
         {"baby",
          "baby list | baby save NAME --date D --time HH:MM --sex 男/女 [options] "
          "[--surname S] | baby rename NAME NEW | baby remove NAME",

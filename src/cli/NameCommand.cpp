@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "base/Utf8.h"
@@ -118,8 +119,8 @@ Runner DeclareMeaning(CLI::App& app) {
 }
 
 // qinghe-cli score FILE|--kept --date … --time … --sex …: the names of a file (one full name a
-// line) or the naming page's kept names side by side, as the window's comparison table:
-// tab-separated, or CSV with --csv.
+// line) or the shortlist (已选名字, of the saved birth --baby names) side by side, as the
+// window's comparison table: tab-separated, or CSV with --csv.
 Runner DeclareScore(CLI::App& app) {
     struct Values {
         std::string file;
@@ -128,7 +129,9 @@ Runner DeclareScore(CLI::App& app) {
     };
     auto v = std::make_shared<Values>();
     CLI::Option* file = app.add_option("FILE", v->file, "a UTF-8 text of full names, one a line");
-    app.add_flag("--kept", v->kept, "the naming page's kept names (已选名字) instead of a file")
+    app.add_flag("--kept", v->kept,
+                 "the shortlist (已选名字) instead of a file: the current birth's, or that of "
+                 "--baby")
         ->excludes(file);
     app.parse_complete_callback([&app] {
         if (app.count("FILE") == 0 && app.count("--kept") == 0)
@@ -143,10 +146,16 @@ Runner DeclareScore(CLI::App& app) {
     return [v] {
         v->birth.Resolve();
         std::string text;
+        std::map<std::string, std::string> sources;  // the shortlist's poem lines and idioms
         if (v->kept) {
-            for (const std::string& name : KeptNamesOfNamingPage(*OpenUserDataForTerminal()))
-                text += name + "\n";
-            if (text.empty()) throw InputRefused("宝宝取名页的已选名字为空。");
+            for (const KeptName& kept : OpenUserDataForTerminal()->Shortlist(v->birth.baby)) {
+                text += kept.name + "\n";
+                sources[kept.name] = kept.source;
+            }
+            if (text.empty())
+                throw InputRefused(v->birth.baby.empty()
+                                       ? std::string("已选名字为空。")
+                                       : "宝宝档案“" + v->birth.baby + "”的已选名字为空。");
         } else {
             text = TextFileOf(v->file, "名字文件", kNameFileLimit);
         }
@@ -166,6 +175,9 @@ Runner DeclareScore(CLI::App& app) {
             if (!n)
                 throw InputRefused(Concat({"名字文件第", std::to_string(lineNumber), "行“", line,
                                            "”不是两到四个字的姓名。"}));
+            if (const auto kept = sources.find(line);
+                kept != sources.end() && !kept->second.empty())
+                n->source = kept->second;
             names.push_back(std::move(*n));
         }
         if (names.empty()) throw InputRefused("名字文件里没有名字。");

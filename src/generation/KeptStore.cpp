@@ -41,8 +41,10 @@ bool ImportOldStore(UserDb& db, const std::filesystem::path& oldStore,
         return false;
     }
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    // The pages' lists join the one shortlist, the naming page's first.
     for (const auto& [page, kept] : state.pages) {
-        db.ChangeKept(page, kept.kept, {}, now);
+        db.ChangeShortlist("", ShortlistEntries(kept.kept, page == kPoetryPage ? "诗词" : ""), {},
+                           now);
         db.SetBoxes(page, kept.boxes);
     }
     if (!state.poems.empty())
@@ -127,9 +129,19 @@ UserData OpenUserData(const std::filesystem::path& file, const std::filesystem::
     return data;
 }
 
-std::vector<std::string> KeptNamesOfNamingPage(const UserDb& db) {
+std::vector<KeptName> ShortlistEntries(const std::vector<std::string>& entries,
+                                       std::string_view mode) {
+    std::vector<KeptName> kept;
+    for (const std::string& entry : entries) {
+        kept.push_back(KeptNameOf(entry));
+        kept.back().mode = std::string(mode);
+    }
+    return kept;
+}
+
+std::vector<std::string> ShortlistNames(const UserDb& db, std::string_view birth) {
     std::vector<std::string> names;
-    for (const KeptName& kept : db.Kept(kNamingPage)) names.push_back(kept.name);
+    for (const KeptName& kept : db.Shortlist(birth)) names.push_back(kept.name);
     return names;
 }
 

@@ -1,7 +1,7 @@
-// What a parent keeps between runs, in the user's database (refdata/UserDb): each page's kept
-// names (已选名字), the chosen poems and the boxes of the pages. The store of earlier versions,
-// one JSON file of the configuration folder ($XDG_CONFIG_HOME/qinghe/kept.json), is read once
-// into a new database and then renamed kept.json.migrated, never deleted.
+// What a parent keeps between runs, in the user's database (refdata/UserDb): the shortlist
+// (已选名字) of each birth, the chosen poems and the boxes of the pages. The store of earlier
+// versions, one JSON file of the configuration folder ($XDG_CONFIG_HOME/qinghe/kept.json), is read
+// once into a new database and then renamed kept.json.migrated, never deleted.
 #pragma once
 
 #include <filesystem>
@@ -65,7 +65,11 @@ struct UserData {
 // left as it is and `db` is null. A read-only one opens with a note that changes are not kept.
 UserData OpenUserData(const std::filesystem::path& file, const std::filesystem::path& oldStore);
 
-// The naming page's kept names, without their scores ("张浩然").
-std::vector<std::string> KeptNamesOfNamingPage(const UserDb& db);
+// List entries ("张浩然(80分)") as a shortlist keeps them, found in `mode`.
+std::vector<KeptName> ShortlistEntries(const std::vector<std::string>& entries,
+                                       std::string_view mode);
+
+// The names of a birth's shortlist ("" the current birth's), without their scores ("张浩然").
+std::vector<std::string> ShortlistNames(const UserDb& db, std::string_view birth);
 
 }  // namespace qinghe

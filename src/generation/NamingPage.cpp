@@ -197,7 +197,6 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
         {"已选名字", "ListBox2", "RzBitBtn29", "复制已选", "RzBitBtn30", "清空已选"}};
     m_lists = NewListTabs(this, "RzPageControl2", tabs);
     qinghe::LetRemoveEntries(m_lists.lists[1]);  // one kept name at a time
-    results->addWidget(m_lists.tabs);
     column->addLayout(results, 1);
     // How far a run is, and how it ended: a count and a done line under the results.
     m_runLine = new QLabel(this);
@@ -245,6 +244,11 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     qinghe::AddNameTips(m_memoSuccess, surname);
     qinghe::AddNameTips(m_grid, surname, 1);
     for (QListWidget* list : m_lists.lists) qinghe::AddNameTips(list, surname);
+    // ... and, for the name chosen, in the panel under the lists.
+    QPlainTextEdit* meaning = qinghe::AddMeaningPanel(m_lists, "NameMeaning", surname);
+    qinghe::FollowNames(meaning, m_memoSuccess, surname);
+    qinghe::FollowNames(meaning, m_grid, surname, 1);
+    results->addWidget(meaning->parentWidget());
     qinghe::AddCompareButton(m_lists, "BtnCompare", surname, *m_birth);
     for (QListWidget* list : m_lists.lists)
         connect(list, &QListWidget::itemDoubleClicked, this, &NamingPage::ListBox1DblClick);
@@ -403,11 +407,10 @@ void NamingPage::ShowClassicBatch(const qinghe::NameBatch& batch) {
         }
         cursor.endEditBlock();
     }
-    if (!batch.highScores.empty()) {
-        QStringList names;
-        for (const qinghe::GeneratedName& name : batch.highScores)
-            names << QString::fromStdString(name.Text());
-        m_lists.lists[0]->addItems(names);
+    for (const qinghe::GeneratedName& name : batch.highScores) {
+        auto* item = new QListWidgetItem(QString::fromStdString(name.Text()));
+        qinghe::SetFoundBy(item, QStringLiteral("经典"));
+        m_lists.lists[0]->addItem(item);
     }
     m_generationThread->BatchShown();
     m_namesShown += batch.names;
@@ -581,7 +584,8 @@ void NamingPage::ShowNextGridPage() {
     // A threshold that is no number copies nothing.
     const std::optional<int> threshold =
         m_initFee->isChecked() ? ScoreOfBox(m_sorcss) : std::nullopt;
-    QStringList high;
+    const QString mode =
+        GridMode() == qinghe::ListMode::Idiom ? QStringLiteral("成语") : QStringLiteral("列表");
     for (std::size_t r = 0; r < page.size(); ++r) {
         const qinghe::GridRow& row = page[r];
         // The last columns (五格, 三才, 分数) lie beyond the grid's right edge at the window's
@@ -596,11 +600,14 @@ void NamingPage::ShowNextGridPage() {
             item->setToolTip(tip);
             m_grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
-        if (threshold && qinghe::IsListHighScore(*threshold, row))
-            high << QString::fromStdString(qinghe::ListHighScoreText(row));
+        if (threshold && qinghe::IsListHighScore(*threshold, row)) {
+            auto* item =
+                new QListWidgetItem(QString::fromStdString(qinghe::ListHighScoreText(row)));
+            qinghe::SetFoundBy(item, mode);
+            m_lists.lists[0]->addItem(item);
+        }
         m_shownRows->addItem(QString::number(row.resultRow));
     }
-    m_lists.lists[0]->addItems(high);
     m_grid->scrollToTop();  // a new run or page starts at its first row
     m_stop->setEnabled(!m_list->Exhausted());
 }

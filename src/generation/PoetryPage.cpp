@@ -160,7 +160,8 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
         {"已选名字", "ListBox4", "RzBitBtn37", "复制已选", "RzBitBtn38", "清空已选"}};
     m_lists = NewListTabs(this, "RzPageControl3", tabs);
     qinghe::LetRemoveEntries(m_lists.lists[1]);  // one kept name at a time
-    middle->addWidget(m_lists.tabs);
+    const qinghe::SurnameOf surname = [this] { return m_surname->text(); };
+    middle->addWidget(qinghe::AddMeaningPanel(m_lists, "NameMeaning5", surname)->parentWidget());
     column->addLayout(middle, 1);
 
     OnExit(m_search, [this] { emit searchLeft(); });
@@ -185,7 +186,6 @@ PoetryPage::PoetryPage(qinghe::PageHost& host) : m_host(host) {
     connect(m_lists.lists[0], &QListWidget::itemDoubleClicked, this, &PoetryPage::ListBox3DblClick);
     connect(m_lists.lists[1], &QListWidget::itemDoubleClicked, this, &PoetryPage::ListBox4DblClick);
 
-    const qinghe::SurnameOf surname = [this] { return m_surname->text(); };
     for (QListWidget* list : m_lists.lists) qinghe::AddNameTips(list, surname);
     qinghe::AddCompareButton(m_lists, "BtnCompare5", surname, *m_birth);
     m_lists.tabs->setCurrentIndex(0);
@@ -333,6 +333,7 @@ void PoetryPage::RzBitBtn33Click() {
             for (const std::string& line : sources.Lines(given))
                 lines << QString::fromStdString(line);
             item->setToolTip(lines.join('\n'));
+            qinghe::SetFoundBy(item, QStringLiteral("诗词"), lines.join(QStringLiteral(" / ")));
             // "停止起名" takes effect during a long walk.
             if (names->count() % 100 == 0) QCoreApplication::processEvents();
         });

@@ -48,6 +48,23 @@ const char* const kMigrations[] = {
     " field TEXT NOT NULL,"
     " value TEXT NOT NULL,"
     " PRIMARY KEY(birth, field)) WITHOUT ROWID;",
+    // 3: one shortlist (已选名字) for the naming and poetry pages, one for each saved birth
+    // ('' the births' current one), each name once with the mode and source it came from. The
+    // pages' lists join the current birth's, the naming page's names first.
+    "CREATE TABLE shortlist("
+    " id INTEGER PRIMARY KEY,"
+    " birth TEXT NOT NULL,"
+    " entry TEXT NOT NULL,"
+    " name TEXT NOT NULL,"
+    " score INTEGER,"
+    " mode TEXT NOT NULL DEFAULT '',"
+    " source TEXT NOT NULL DEFAULT '',"
+    " kept_at TEXT NOT NULL,"
+    " UNIQUE(birth, name));"
+    "INSERT OR IGNORE INTO shortlist(birth, entry, name, score, mode, source, kept_at)"
+    " SELECT '', entry, name, score, CASE page WHEN 'TabSheet6' THEN '诗词' ELSE '' END,"
+    " source, kept_at FROM kept ORDER BY page <> 'TabSheet1', id;"
+    "DROP TABLE kept;",
 };
 static_assert(std::size(kMigrations) == UserDb::kSchemaVersion);
 
@@ -290,50 +307,38 @@ void UserDb::InOneTransaction(const std::function<void()>& work) {
     }
 }
 
-std::vector<KeptName> UserDb::Kept(std::string_view page) const {
-    // The table read in its own order, the order kept: faster than a look-up by page, which
-    // would then sort (there are two pages).
+std::vector<KeptName> UserDb::Shortlist(std::string_view birth) const {
     Statement s(m_db,
-                "SELECT entry, name, score, source, kept_at FROM kept WHERE +page = ? ORDER BY id");
-    s.Bind(1, page);
+                "SELECT entry, name, score, mode, source, kept_at FROM shortlist WHERE birth = ? "
+                "ORDER BY id");
+    s.Bind(1, birth);
     std::vector<KeptName> kept;
     int rc;
     while ((rc = s.Step()) == SQLITE_ROW)
-        kept.push_back({s.Text(0), s.Text(1), s.OptionalInt(2), s.Text(3), s.Text(4)});
+        kept.push_back({s.Text(0), s.Text(1), s.OptionalInt(2), s.Text(3), s.Text(4), s.Text(5)});
     if (rc != SQLITE_DONE) Fail("无法读取已选名字数据库");
     return kept;
 }
 
-std::vector<std::string> UserDb::KeptEntries(std::string_view page) const {
-    Statement s(m_db, "SELECT entry FROM kept WHERE +page = ? ORDER BY id");
-    s.Bind(1, page);
-    std::vector<std::string> entries;
-    int rc;
-    while ((rc = s.Step()) == SQLITE_ROW) entries.push_back(s.Text(0));
-    if (rc != SQLITE_DONE) Fail("无法读取已选名字数据库");
-    return entries;
-}
-
-int UserDb::ChangeKept(std::string_view page, const std::vector<std::string>& added,
-                       const std::vector<std::string>& removed, std::chrono::sys_seconds when,
-                       std::string_view source) {
+int UserDb::ChangeShortlist(std::string_view birth, const std::vector<KeptName>& added,
+                            const std::vector<std::string>& removed,
+                            std::chrono::sys_seconds when) {
     int changed = 0;
     InOneTransaction([&] {
         const std::string at = UtcText(when);
-        Statement remove(m_db, "DELETE FROM kept WHERE page = ? AND entry = ?");
-        for (const std::string& entry : removed) {
-            remove.Bind(1, page).Bind(2, entry);
+        Statement remove(m_db, "DELETE FROM shortlist WHERE birth = ? AND name = ?");
+        for (const std::string& name : removed) {
+            remove.Bind(1, birth).Bind(2, name);
             if (remove.Step() != SQLITE_DONE) Fail("无法保存到");
             changed += sqlite3_changes(m_db);
             remove.Reset();
         }
         Statement add(m_db,
-                      "INSERT OR IGNORE INTO kept(page, entry, name, score, source, kept_at) "
-                      "VALUES(?, ?, ?, ?, ?, ?)");
-        for (const std::string& entry : added) {
-            const KeptName kept = KeptNameOf(entry);
-            add.Bind(1, page).Bind(2, entry).Bind(3, kept.name).Bind(4, kept.score);
-            add.Bind(5, source).Bind(6, at);
+                      "INSERT OR IGNORE INTO shortlist(birth, entry, name, score, mode, source, "
+                      "kept_at) VALUES(?, ?, ?, ?, ?, ?, ?)");
+        for (const KeptName& kept : added) {
+            add.Bind(1, birth).Bind(2, kept.entry).Bind(3, kept.name).Bind(4, kept.score);
+            add.Bind(5, kept.mode).Bind(6, kept.source).Bind(7, at);
             if (add.Step() != SQLITE_DONE) Fail("无法保存到");
             changed += sqlite3_changes(m_db);
             add.Reset();
@@ -417,6 +422,14 @@ bool UserDb::RenameBirth(std::string_view from, std::string_view to) {
         s.Bind(1, to).Bind(2, from);
         if (s.Step() != SQLITE_DONE) Fail("无法保存到");
         renamed = sqlite3_changes(m_db) > 0;
+        if (!renamed) return;
+        // The birth's shortlist goes with it (names it already holds under the new name stay
+        // once).
+        Statement list(m_db, "UPDATE OR IGNORE shortlist SET birth = ? WHERE birth = ?");
+        Statement rest(m_db, "DELETE FROM shortlist WHERE birth = ?");
+        list.Bind(1, to).Bind(2, from);
+        rest.Bind(1, from);
+        if (list.Step() != SQLITE_DONE || rest.Step() != SQLITE_DONE) Fail("无法保存到");
     });
     return renamed;
 }
@@ -428,9 +441,13 @@ bool UserDb::DeleteBirth(std::string_view name) {
                          "DELETE FROM birth_fields WHERE birth = "
                          "(SELECT id FROM births WHERE name = ?)");
         fields.Bind(1, name);
+        Statement list(m_db, "DELETE FROM shortlist WHERE birth = ?");
+        list.Bind(1, name);
         Statement birth(m_db, "DELETE FROM births WHERE name = ?");
         birth.Bind(1, name);
-        if (fields.Step() != SQLITE_DONE || birth.Step() != SQLITE_DONE) Fail("无法保存到");
+        if (fields.Step() != SQLITE_DONE || list.Step() != SQLITE_DONE ||
+            birth.Step() != SQLITE_DONE)
+            Fail("无法保存到");
         deleted = sqlite3_changes(m_db) > 0;
     });
     return deleted;

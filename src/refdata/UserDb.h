@@ -1,9 +1,9 @@
-// The user's own database: the names kept on each page (已选名字) with their score, source and
-// the moment they were kept, the pages' boxes and the saved births (宝宝档案), in one SQLite file
-// of the user's data folder
-// ($XDG_DATA_HOME/qinghe/user.db). WAL mode, so that several windows and qinghe-cli share it;
-// every change is one small transaction; the schema carries a version and is migrated forward.
-// A file that does not open as ours is never emptied or written: the caller sets it aside.
+// The user's own database: the shortlist of names (已选名字) of each saved birth with their
+// score, mode, source and the moment they were kept, the pages' boxes and the saved births
+// (宝宝档案), in one SQLite file of the user's data folder ($XDG_DATA_HOME/qinghe/user.db). WAL
+// mode, so that several windows and qinghe-cli share it; every change is one small transaction; the
+// schema carries a version and is migrated forward. A file that does not open as ours is never
+// emptied or written: the caller sets it aside.
 #pragma once
 
 #include <chrono>
@@ -45,8 +45,9 @@ struct KeptName {
     std::string entry;         // as the list shows it: "张浩然(80分)"
     std::string name;          // "张浩然"
     std::optional<int> score;  // 80, when the entry carries one
-    std::string source;        // the line a poetry name comes from, or empty
-    std::string keptAt;        // UTC, "2026-12-14T09:30:00Z"
+    std::string mode;    // how it was found: 经典, 列表, 成语, 诗词; empty when typed in
+    std::string source;  // the poem line or idiom it comes from, or empty
+    std::string keptAt;  // UTC, "2026-12-14T09:30:00Z"
 };
 
 // The name and score of a list entry: "张浩然(80分)" gives 张浩然 and 80, "张浩然" no score.
@@ -59,7 +60,7 @@ std::filesystem::path UserDbPath();
 class UserDb {
   public:
     // The schema this version reads and writes.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // Opens `file`, creating it (mode 0600) and its folder when missing; a symbolic link is
     // followed and kept. `seed` runs inside the transaction that creates the schema, once in
@@ -77,15 +78,14 @@ class UserDb {
     // Why the file is read-only, in Chinese, or empty.
     const std::string& ReadOnlyReason() const { return m_readOnlyReason; }
 
-    // The kept names of a page ("TabSheet1"), in the order they were kept.
-    std::vector<KeptName> Kept(std::string_view page) const;
-    // Only their entries, as a list shows them: quicker for a list of many.
-    std::vector<std::string> KeptEntries(std::string_view page) const;
-    // Adds and removes list entries of a page in one transaction. An entry already kept is
-    // not added twice; `when` stamps the added ones. Returns how many rows changed.
-    int ChangeKept(std::string_view page, const std::vector<std::string>& added,
-                   const std::vector<std::string>& removed, std::chrono::sys_seconds when,
-                   std::string_view source = {});
+    // The shortlist (已选名字) of a saved birth ("" the births' current one): the names the
+    // naming and poetry pages keep for it, in the order kept.
+    std::vector<KeptName> Shortlist(std::string_view birth) const;
+    // Adds and removes names of a birth's shortlist in one transaction: `added` as KeptNameOf
+    // reads their entries, with their mode and source; `removed` by name. A name already on
+    // the list is not added twice; `when` stamps the added ones. Returns how many rows changed.
+    int ChangeShortlist(std::string_view birth, const std::vector<KeptName>& added,
+                        const std::vector<std::string>& removed, std::chrono::sys_seconds when);
 
     // A page's boxes, objectName -> value.
     std::map<std::string, std::string> Boxes(std::string_view page) const;
@@ -100,9 +100,10 @@ class UserDb {
     // Saves a birth whole, in place of one of that name.
     void SetBirth(std::string_view name, const std::map<std::string, std::string>& fields,
                   std::chrono::sys_seconds when);
-    // False when there is no birth `from`, or one named `to` already.
+    // False when there is no birth `from`, or one named `to` already. Its shortlist goes with
+    // it.
     bool RenameBirth(std::string_view from, std::string_view to);
-    // False when there is no such birth.
+    // False when there is no such birth. Its shortlist goes with it.
     bool DeleteBirth(std::string_view name);
 
     // Changes when another connection (another window, qinghe-cli) commits: a cheap check

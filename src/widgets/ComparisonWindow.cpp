@@ -15,6 +15,7 @@
 #include "refdata/ReferenceDb.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
+#include "widgets/ResultLists.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/ShowInfo.h"
 
@@ -72,11 +73,13 @@ ComparisonWindow::ComparisonWindow(QWidget* parent, std::vector<ComparedName> na
                 item->setData(Qt::DisplayRole, value);
             else
                 item->setText(text);
-            if (c >= ComparisonColumn("寓意")) item->setToolTip(text);  // long texts
+            if (c >= ComparisonColumn("寓意")) item->setToolTip(text);     // long texts
+            if (c == 0) item->setData(Qt::UserRole, static_cast<int>(r));  // for the export
             m_table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
-    // The kept list's order first; a click on a column's header sorts by it.
+    // The kept list's order first; a click on a column's header sorts by it, names equal in
+    // it keeping the order of the column sorted before (the sort is stable).
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->resizeColumnsToContents();
@@ -112,12 +115,19 @@ void ComparisonWindow::ExportClick() {
 
 bool ComparisonWindow::ExportTo(const QString& file) {
     try {
-        SaveWholeFile(file.toStdString(), ComparisonCsv(m_names));
+        SaveWholeFile(file.toStdString(), ComparisonCsv(ShownNames()));
         return true;
     } catch (const ReportSaveError& e) {
         ShowError(e);
         return false;
     }
+}
+
+std::vector<ComparedName> ComparisonWindow::ShownNames() const {
+    std::vector<ComparedName> shown;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        shown.push_back(m_names.at(m_table->item(row, 0)->data(Qt::UserRole).toInt()));
+    return shown;
 }
 
 std::vector<ComparedName> ComparedEntries(QListWidget* list, const QString& surname,
@@ -130,9 +140,15 @@ std::vector<ComparedName> ComparedEntries(QListWidget* list, const QString& surn
     }
     const bool boy = birth.Input().sex == Sex::Male;
     std::vector<ComparedName> names;
-    for (int i = 0; i < list->count(); ++i)
-        if (const std::optional<SplitName> split = SplitEntry(list->item(i)->text(), surname))
-            names.push_back(CompareName(split->surname, split->given, favoured, boy));
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        const std::optional<SplitName> split = SplitEntry(item->text(), surname);
+        if (!split) continue;
+        names.push_back(CompareName(split->surname, split->given, favoured, boy));
+        // The poem line or idiom it was found by, before a source the name table knows.
+        if (const QString source = item->data(kSourceRole).toString(); !source.isEmpty())
+            names.back().source = source.toStdString();
+    }
     return names;
 }
 

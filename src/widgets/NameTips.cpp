@@ -3,14 +3,21 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include "numerology/Meanings.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/Controls.h"
+#include "widgets/ResultLists.h"
 
 namespace qinghe {
 
@@ -57,6 +64,16 @@ class ViewTips : public QObject {
     int m_column;
 };
 
+// The entry of a memo around a position: the text between the blanks before and after it.
+QString EntryAt(const QTextCursor& cursor) {
+    const QString line = cursor.block().text();
+    const int at = cursor.positionInBlock();
+    int from = at, to = at;
+    while (from > 0 && !line.at(from - 1).isSpace()) --from;
+    while (to < line.size() && !line.at(to).isSpace()) ++to;
+    return line.mid(from, to - from);
+}
+
 class MemoTips : public QObject {
   public:
     MemoTips(QTextEdit* memo, SurnameOf surname)
@@ -65,19 +82,12 @@ class MemoTips : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::ToolTip) return false;
         auto* help = static_cast<QHelpEvent*>(event);
-        const QTextCursor cursor = m_memo->cursorForPosition(help->pos());
-        const QString line = cursor.block().text();
-        const int at = cursor.positionInBlock();
-        // The entry around the position: the text between the blanks before and after it.
-        int from = at, to = at;
-        while (from > 0 && !line.at(from - 1).isSpace()) --from;
-        while (to < line.size() && !line.at(to).isSpace()) ++to;
-        if (from == to) {
+        const QString entry = EntryAt(m_memo->cursorForPosition(help->pos()));
+        if (entry.isEmpty()) {
             QToolTip::hideText();
             return true;
         }
-        return ShowTip(help, m_memo->viewport(), NameOfEntry(line.mid(from, to - from)), m_surname,
-                       {});
+        return ShowTip(help, m_memo->viewport(), NameOfEntry(entry), m_surname, {});
     }
 
   private:
@@ -111,6 +121,73 @@ QString MeaningText(const std::string& given) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the panel says of an entry: the name, what its characters mean and its source, then the
+// poem line or idiom it was found by.
+QString PanelText(const QString& entry, const QString& surname, const QString& foundBy,
+                  const QString& mode) {
+    const QString name = NameOfEntry(entry);
+    if (name.isEmpty()) return {};
+    QStringList lines{name};
+    if (const QString meaning = NameTipText(name, surname); !meaning.isEmpty()) lines << meaning;
+    if (!foundBy.isEmpty())
+        lines << (mode == QStringLiteral("成语") ? QStringLiteral("成语：")
+                                                 : QStringLiteral("诗句：")) +
+                     foundBy;
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ShowIndex(QPlainTextEdit* panel, const QModelIndex& at, const SurnameOf& surname,
+               int nameColumn) {
+    if (!at.isValid()) return;
+    const QModelIndex name = at.siblingAtColumn(nameColumn);
+    panel->setPlainText(PanelText(name.data().toString(), surname ? surname() : QString(),
+                                  name.data(kSourceRole).toString(),
+                                  name.data(kModeRole).toString()));
+}
+
+}  // namespace
+
+QPlainTextEdit* AddMeaningPanel(const ListTabControls& tabs, const char* name, SurnameOf surname) {
+    auto* column = new QWidget(tabs.tabs->parentWidget());
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(tabs.tabs, 1);
+    auto* panel = new QPlainTextEdit(column);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setAccessibleName(QStringLiteral("名字释义"));
+    panel->setReadOnly(true);
+    panel->setPlaceholderText(QStringLiteral("选中一个名字，这里显示它的字义和出处"));
+    panel->setFixedHeight(panel->fontMetrics().lineSpacing() * 7 + 12);
+    layout->addWidget(panel);
+    column->setFixedWidth(tabs.tabs->width());
+    for (QListWidget* list : tabs.lists) FollowNames(panel, list, surname);
+    QObject::connect(tabs.tabs, &QTabWidget::currentChanged, panel,
+                     [panel, tabs, surname](int shown) {
+                         if (shown >= 0 && shown < 2)
+                             ShowIndex(panel, tabs.lists[shown]->currentIndex(), surname, 0);
+                     });
+    return panel;
+}
+
+void FollowNames(QPlainTextEdit* panel, QAbstractItemView* view, SurnameOf surname,
+                 int nameColumn) {
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, panel,
+                     [panel, surname, nameColumn](const QModelIndex& at) {
+                         ShowIndex(panel, at, surname, nameColumn);
+                     });
+}
+
+void FollowNames(QPlainTextEdit* panel, QTextEdit* memo, SurnameOf surname) {
+    QObject::connect(memo, &QTextEdit::cursorPositionChanged, panel, [panel, memo, surname] {
+        const QString entry = EntryAt(memo->textCursor());
+        if (!entry.isEmpty())
+            panel->setPlainText(PanelText(entry, surname ? surname() : QString(), {}, {}));
+    });
+}
 
 QLabel* NewNameMeaningBlock(QWidget* parent, const QString& name) {
     auto* block = new QLabel(parent);

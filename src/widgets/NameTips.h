@@ -13,10 +13,13 @@
 
 class QAbstractItemView;
 class QLabel;
+class QPlainTextEdit;
 class QTextEdit;
 class QWidget;
 
 namespace qinghe {
+
+struct ListTabControls;
 
 // The surname the names of a page were made for, so that a name splits where the page put it.
 using SurnameOf = std::function<QString()>;
@@ -35,6 +38,18 @@ std::optional<SplitName> SplitEntry(const QString& entry, const QString& surname
 // The tip of a full name: the meaning lines of its given name and the source line; empty when
 // nothing is known (or the reference files cannot be read).
 QString NameTipText(const QString& fullName, const QString& surname);
+
+// The panel under a page's list tabs that says what the selected name means, without hovering:
+// its characters' readings and meanings, its source, and the poem line or idiom it was found
+// by. It follows the current entry of each list of `tabs`, and of the views and memos given to
+// FollowNames. The tabs and the panel stand in one column, the panel's parent, which the page
+// lays out in the tabs' place.
+QPlainTextEdit* AddMeaningPanel(const ListTabControls& tabs, const char* name, SurnameOf surname);
+// The panel also follows the current row of `view` (its name at `nameColumn`), or the name
+// clicked in `memo`.
+void FollowNames(QPlainTextEdit* panel, QAbstractItemView* view, SurnameOf surname,
+                 int nameColumn = 0);
+void FollowNames(QPlainTextEdit* panel, QTextEdit* memo, SurnameOf surname);
 
 // The block under a name report that says what the name means: hidden until ShowNameMeaning.
 QLabel* NewNameMeaningBlock(QWidget* parent, const QString& name);

@@ -9,10 +9,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <chrono>
 
 #include "widgets/Controls.h"
+#include "widgets/ResultLists.h"
 #include "widgets/ShowInfo.h"
 
 namespace qinghe {
@@ -31,33 +33,58 @@ bool IsKeptBox(const QWidget* w) {
            name != QStringLiteral("CBName");
 }
 
-// The list holding `entries`, put in at once (a list of many names is no slower to show).
-void Show(QListWidget* list, const std::vector<std::string>& entries) {
+// Where the window keeps which birth's shortlist it shows.
+constexpr std::string_view kWindowBoxes = "TFrmIndex";
+constexpr std::string_view kShortlistBox = "shortlist";
+
+// The list holding `kept`, put in at once (a list of many names is no slower to show), then
+// what each was found by, which no one watching the list shows.
+void Show(QListWidget* list, const std::vector<KeptName>& kept) {
     QStringList texts;
-    texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& entry : entries) texts << QString::fromStdString(entry);
+    texts.reserve(static_cast<qsizetype>(kept.size()));
+    for (const KeptName& k : kept) texts << QString::fromStdString(k.entry);
     list->clear();
     list->addItems(texts);
+    const QSignalBlocker quiet(list->model());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (!kept[i].mode.empty() || !kept[i].source.empty())
+            SetFoundBy(list->item(static_cast<int>(i)), QString::fromStdString(kept[i].mode),
+                       QString::fromStdString(kept[i].source));
 }
 
-// The entries of rows `first` to `last`.
-std::vector<std::string> EntriesOf(const QListWidget* list, int first, int last) {
-    std::vector<std::string> entries;
+// The entries of rows `first` to `last`, with the mode and source each was found by.
+std::vector<KeptName> KeptOf(const QListWidget* list, int first, int last) {
+    std::vector<KeptName> kept;
     for (int row = first; row <= last; ++row)
-        if (const QListWidgetItem* item = list->item(row))
-            entries.push_back(item->text().toStdString());
+        if (const QListWidgetItem* item = list->item(row)) {
+            kept.push_back(KeptNameOf(item->text().toStdString()));
+            kept.back().mode = item->data(kModeRole).toString().toStdString();
+            kept.back().source = item->data(kSourceRole).toString().toStdString();
+        }
+    return kept;
+}
+
+std::vector<std::string> NamesOf(const std::vector<KeptName>& kept) {
+    std::vector<std::string> names;
+    for (const KeptName& k : kept) names.push_back(k.name);
+    return names;
+}
+
+std::vector<std::string> EntriesOf(const std::vector<KeptName>& kept) {
+    std::vector<std::string> entries;
+    for (const KeptName& k : kept) entries.push_back(k.entry);
     return entries;
 }
 
 }  // namespace
 
-PageMemory::PageMemory(QObject* parent, std::vector<Page> pages, QPlainTextEdit* poems,
-                       CurrentBirth* birth, const std::filesystem::path& database,
-                       const std::filesystem::path& oldStore)
-    : QObject(parent), m_pages(std::move(pages)), m_birth(birth) {
-    for (const Page& p : m_pages) {
-        m_boxes.push_back(Boxes(p.page));
-        if (poems != nullptr && p.page->isAncestorOf(poems)) m_boxes.back().push_back(poems);
+PageMemory::PageMemory(QObject* parent, std::vector<QWidget*> pages, KeptLists* shortlist,
+                       QPlainTextEdit* poems, CurrentBirth* birth,
+                       const std::filesystem::path& database, const std::filesystem::path& oldStore)
+    : QObject(parent), m_pages(std::move(pages)), m_shortlist(shortlist), m_birth(birth) {
+    for (QWidget* page : m_pages) {
+        m_boxes.push_back(Boxes(page));
+        if (poems != nullptr && page->isAncestorOf(poems)) m_boxes.back().push_back(poems);
     }
     m_written.resize(m_pages.size());
     UserData data = OpenUserData(database, oldStore);
@@ -98,21 +125,22 @@ void PageMemory::Restore() {
     m_restoring = true;
     m_version = m_db->DataVersion();
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        const Page& p = m_pages[i];
-        const std::string page = p.page->objectName().toStdString();
+        const std::string page = m_pages[i]->objectName().toStdString();
         m_written[i] = m_db->Boxes(page);
         for (QWidget* w : m_boxes[i])
             if (const auto v = m_written[i].find(w->objectName().toStdString());
                 v != m_written[i].end())
                 SetBoxAsTheUserWould(w, v->second);
-        if (p.kept != nullptr) Show(p.kept, m_db->KeptEntries(page));
     }
+    m_owner = m_db->Boxes(kWindowBoxes)[std::string(kShortlistBox)];
+    if (!m_owner.empty() && !m_db->Birth(m_owner)) m_owner.clear();  // deleted meanwhile
+    ShowShortlist(m_db->Shortlist(m_owner));
     if (m_birth != nullptr) {
         m_birthWritten = ReadCurrentBirth(*m_db);
         if (m_birthWritten)
             m_birth->Set(*m_birthWritten);
         else if (!m_pages.empty())
-            m_birth->TakeFrom(m_pages.front().page);  // kept before births were one
+            m_birth->TakeFrom(m_pages.front());  // kept before births were one
     }
     m_restoring = false;
 }
@@ -124,23 +152,23 @@ void PageMemory::Watch() {
     const auto changed = [this] {
         if (!m_restoring) m_pause.start();
     };
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        const Page& p = m_pages[i];
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
         for (QWidget* w : m_boxes[i]) OnBoxChanged(w, this, changed);
-        if (QListWidget* list = p.kept) {
-            // The rows this window adds and takes off, as they come and go.
-            QAbstractItemModel* model = list->model();
-            connect(model, &QAbstractItemModel::rowsInserted, this,
-                    [this, i, list](const QModelIndex&, int first, int last) {
-                        KeptChanged(i, EntriesOf(list, first, last), {});
-                    });
-            connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                    [this, i, list](const QModelIndex&, int first, int last) {
-                        KeptChanged(i, {}, EntriesOf(list, first, last));
-                    });
-            connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
-                    [this, i, list] { KeptChanged(i, {}, EntriesOf(list, 0, list->count() - 1)); });
-        }
+    // The rows this window adds and takes off, as they come and go. The shortlist's lists
+    // change alike: one of them tells.
+    if (m_shortlist != nullptr && !m_shortlist->Lists().empty()) {
+        QListWidget* list = m_shortlist->Lists().front();
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this, list](const QModelIndex&, int first, int last) {
+                    KeptChanged(KeptOf(list, first, last), {});
+                });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this, list](const QModelIndex&, int first, int last) {
+                    KeptChanged({}, NamesOf(KeptOf(list, first, last)));
+                });
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+                [this, list] { KeptChanged({}, NamesOf(KeptOf(list, 0, list->count() - 1))); });
     }
     if (m_birth != nullptr)
         m_birth->OnChange([this](const Birth&) {
@@ -151,16 +179,51 @@ void PageMemory::Watch() {
     m_poll.start();
 }
 
+void PageMemory::ShowShortlist(const std::vector<KeptName>& kept) {
+    if (m_shortlist == nullptr) return;
+    m_restoring = true;
+    m_shortlist->Quietly([&] {
+        for (QListWidget* list : m_shortlist->Lists()) {
+            const QString current = list->currentItem() ? list->currentItem()->text() : QString();
+            Show(list, kept);
+            if (const auto found = list->findItems(current, Qt::MatchExactly); !found.isEmpty())
+                list->setCurrentItem(found.front());
+        }
+    });
+    m_restoring = false;
+}
+
 // Only what this window added and removed is written: a name another window kept meanwhile,
 // not yet shown here, stays kept.
-void PageMemory::KeptChanged(std::size_t i, const std::vector<std::string>& added,
+void PageMemory::KeptChanged(const std::vector<KeptName>& added,
                              const std::vector<std::string>& removed) {
     if (m_db == nullptr || m_restoring || (added.empty() && removed.empty())) return;
     try {
-        m_db->ChangeKept(
-            m_pages[i].page->objectName().toStdString(), added, removed,
+        m_db->ChangeShortlist(
+            m_owner, added, removed,
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
         m_said = false;
+    } catch (const UserDbError& e) {
+        Failed(e);
+    }
+}
+
+void PageMemory::SetShortlistOwner(const std::string& birth, bool takeCurrent) {
+    if (m_db == nullptr) return;
+    try {
+        m_db->InOneTransaction([&] {
+            if (takeCurrent && m_owner.empty() && !birth.empty()) {
+                // The names kept before the birth had a name are now that birth's.
+                const std::vector<KeptName> kept = m_db->Shortlist(m_owner);
+                const auto now =
+                    std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+                m_db->ChangeShortlist(birth, kept, {}, now);
+                m_db->ChangeShortlist(m_owner, {}, NamesOf(kept), now);
+            }
+            m_db->SetBoxes(kWindowBoxes, {{std::string(kShortlistBox), birth}});
+        });
+        m_owner = birth;
+        ShowShortlist(m_db->Shortlist(m_owner));
     } catch (const UserDbError& e) {
         Failed(e);
     }
@@ -172,19 +235,12 @@ void PageMemory::Refresh() {
         const std::int64_t version = m_db->DataVersion();
         if (version == m_version) return;
         m_version = version;
-        for (std::size_t i = 0; i < m_pages.size(); ++i) {
-            QListWidget* list = m_pages[i].kept;
-            if (list == nullptr) continue;
-            const std::vector<std::string> stored =
-                m_db->KeptEntries(m_pages[i].page->objectName().toStdString());
-            if (stored == EntriesOf(list, 0, list->count() - 1)) continue;
-            const QString current = list->currentItem() ? list->currentItem()->text() : QString();
-            m_restoring = true;
-            Show(list, stored);
-            if (const auto found = list->findItems(current, Qt::MatchExactly); !found.isEmpty())
-                list->setCurrentItem(found.front());
-            m_restoring = false;
-        }
+        const std::vector<KeptName> stored = m_db->Shortlist(m_owner);
+        const std::vector<QListWidget*> lists =
+            m_shortlist != nullptr ? m_shortlist->Lists() : std::vector<QListWidget*>{};
+        if (!lists.empty() &&
+            EntriesOf(stored) != EntriesOf(KeptOf(lists.front(), 0, lists.front()->count() - 1)))
+            ShowShortlist(stored);
         if (m_others) m_others();
     } catch (const UserDbError&) {
         // Read again at the next check; a write failure is what the user is told of.
@@ -215,7 +271,7 @@ bool PageMemory::Save() {
                     std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
             for (std::size_t i = 0; i < m_pages.size(); ++i)
                 if (!changed[i].empty())
-                    m_db->SetBoxes(m_pages[i].page->objectName().toStdString(), changed[i]);
+                    m_db->SetBoxes(m_pages[i]->objectName().toStdString(), changed[i]);
         });
     } catch (const UserDbError& e) {
         Failed(e);

@@ -1,6 +1,7 @@
 // The clipboard gets CR LF line ends, as the lists' texts are pasted into other programs.
 #include "widgets/ResultLists.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -9,12 +10,65 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "widgets/ShowInfo.h"
 
 namespace qinghe {
+
+void SetFoundBy(QListWidgetItem* item, const QString& mode, const QString& source) {
+    item->setData(kModeRole, mode);
+    item->setData(kSourceRole, source);
+}
+
+KeptLists::KeptLists(QObject* parent, const std::vector<QListWidget*>& lists) : QObject(parent) {
+    for (QListWidget* list : lists) {
+        m_lists.emplace_back(list);
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this, list](const QModelIndex&, int first, int last) {
+                    ToOthers(list, [&](QListWidget* other) {
+                        for (int row = first; row <= last; ++row)
+                            other->insertItem(row, list->item(row)->clone());
+                    });
+                });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this, list](const QModelIndex&, int first, int last) {
+                    ToOthers(list, [&](QListWidget* other) {
+                        for (int row = last; row >= first; --row) delete other->takeItem(row);
+                    });
+                });
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+                [this, list] { ToOthers(list, [](QListWidget* other) { other->clear(); }); });
+    }
+}
+
+std::vector<QListWidget*> KeptLists::Lists() const {
+    std::vector<QListWidget*> lists;
+    for (const QPointer<QListWidget>& list : m_lists)
+        if (list) lists.push_back(list);
+    return lists;
+}
+
+// A list being taken down (its items go as it goes) changes no other.
+template <typename Change>
+void KeptLists::ToOthers(const QListWidget* changed, Change change) {
+    const std::vector<QListWidget*> lists = Lists();
+    if (m_quiet || std::find(lists.begin(), lists.end(), changed) == lists.end()) return;
+    Quietly([&] {
+        for (QListWidget* list : lists)
+            if (list != changed) change(list);
+    });
+}
+
+void KeptLists::Quietly(const std::function<void()>& change) {
+    const bool was = m_quiet;
+    m_quiet = true;
+    change();
+    m_quiet = was;
+}
 
 void KeepEntry(QListWidget* from, QListWidget* to, QWidget* button) {
     if (from->count() == 0) return;
@@ -23,8 +77,11 @@ void KeepEntry(QListWidget* from, QListWidget* to, QWidget* button) {
     const QString entry = item->text();
     const QString name = entry.left(entry.indexOf(QLatin1Char('(')));
     bool kept = false;
-    for (int i = 0; i < to->count() && !kept; ++i) kept = to->item(i)->text() == entry;
-    if (!kept) to->addItem(entry);
+    for (int i = 0; i < to->count() && !kept; ++i) {
+        const QString other = to->item(i)->text();
+        kept = other.left(other.indexOf(QLatin1Char('('))) == name;
+    }
+    if (!kept) to->addItem(item->clone());
     if (button == nullptr) return;
     const QString said = kept
                              ? QStringLiteral("%1 已在已选名字中").arg(name)
@@ -69,18 +126,21 @@ class EntryRemover : public QObject {
   private:
     void Remove(int row) {
         if (row < 0 || row >= m_list->count()) return;
-        m_removed = {row, m_list->item(row)->text()};
-        delete m_list->takeItem(row);
+        // Taken out of the list before it is kept: whoever watches the list sees it go.
+        QListWidgetItem* item = m_list->takeItem(row);
+        m_removed = {row, std::unique_ptr<QListWidgetItem>(item)};
     }
     void Undo() {
         if (!m_removed) return;
-        m_list->insertItem(std::min(m_removed->first, m_list->count()), m_removed->second);
-        m_list->setCurrentRow(std::min(m_removed->first, m_list->count() - 1));
+        const int row = std::min(m_removed->first, m_list->count());
+        m_list->insertItem(row, m_removed->second.release());
+        m_list->setCurrentRow(row);
         m_removed.reset();
     }
 
     QListWidget* m_list;
-    std::optional<std::pair<int, QString>> m_removed;  // the last entry removed and its row
+    // The last entry removed, with what it was found by, and its row.
+    std::optional<std::pair<int, std::unique_ptr<QListWidgetItem>>> m_removed;
 };
 
 }  // namespace

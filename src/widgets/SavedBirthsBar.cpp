@@ -78,13 +78,23 @@ bool SavedBirthsBar::Offered() const {
     return db != nullptr && !db->ReadOnly();
 }
 
+void SavedBirthsBar::SetChosen(const QString& birth) {
+    m_chosen = birth;
+    m_names->setEditText(birth);
+}
+
+void SavedBirthsBar::Choose(const QString& birth, bool saved) {
+    m_chosen = birth;
+    if (m_onChosen) m_onChosen(birth, saved);
+}
+
 void SavedBirthsBar::CBBabyActivated() {
     UserDb* db = m_db();
     if (db == nullptr) return;
     try {
         const QString name = m_names->currentText();
         m_birth.Set(SavedBirth(*db, name.toStdString()));
-        m_chosen = name;
+        Choose(name, false);
     } catch (const std::runtime_error& e) {
         ShowInfo(QString::fromUtf8(e.what()));
     }
@@ -96,7 +106,7 @@ void SavedBirthsBar::BtnBabySaveClick() {
     try {
         const std::string name = CheckedBirthName(m_names->currentText().toStdString());
         SaveBirth(*db, name, m_birth.Get(), Now());
-        m_chosen = QString::fromStdString(name);
+        Choose(QString::fromStdString(name), true);
         m_names->setEditText(m_chosen);
         Reload();
     } catch (const std::runtime_error& e) {
@@ -114,7 +124,7 @@ void SavedBirthsBar::BtnBabyRenameClick() {
     try {
         const std::string to = CheckedBirthName(m_names->currentText().toStdString());
         RenameSavedBirth(*db, m_chosen.toStdString(), to);
-        m_chosen = QString::fromStdString(to);
+        Choose(QString::fromStdString(to), false);
         Reload();
     } catch (const std::runtime_error& e) {
         ShowInfo(QString::fromUtf8(e.what()));
@@ -126,10 +136,10 @@ void SavedBirthsBar::BtnBabyDeleteClick() {
     if (db == nullptr) return;
     const QString name = m_names->currentText().trimmed();
     if (name.isEmpty()) return;
-    if (!AskYesNo(QStringLiteral("确定要删除宝宝档案“%1”吗？").arg(name))) return;
+    if (!AskYesNo(QStringLiteral("确定要删除宝宝档案“%1”和它的已选名字吗？").arg(name))) return;
     try {
         DeleteSavedBirth(*db, name.toStdString());
-        if (m_chosen == name) m_chosen.clear();
+        if (m_chosen == name) Choose(QString(), false);
         m_names->setEditText(QString());
         Reload();
     } catch (const std::runtime_error& e) {

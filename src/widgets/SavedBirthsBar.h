@@ -25,6 +25,15 @@ class SavedBirthsBar : public QWidget {
     // told why), nor in a database that may not be written.
     bool Offered() const;
 
+    // The saved birth the pages show, whose shortlist the kept lists show: called with its name
+    // ("" none) when one is chosen, saved, renamed or deleted; `saved` when the pages' birth was
+    // just saved under it.
+    void OnChosen(std::function<void(const QString& birth, bool saved)> chosen) {
+        m_onChosen = std::move(chosen);
+    }
+    // The saved birth shown at start, as the last run left it.
+    void SetChosen(const QString& birth);
+
     void BtnBabySaveClick();    // "保存": the pages' birth under the name in the box
     void BtnBabyRenameClick();  // "改名": the birth last chosen, to the name in the box
     void BtnBabyDeleteClick();  // "删除": the birth named in the box, after asking
@@ -37,7 +46,10 @@ class SavedBirthsBar : public QWidget {
     QPushButton* m_delete;
     CurrentBirth& m_birth;
     std::function<UserDb*()> m_db;
+    void Choose(const QString& birth, bool saved);
+
     QString m_chosen;  // the saved birth last chosen or saved, which 改名 renames
+    std::function<void(const QString&, bool)> m_onChosen;
 };
 
 }  // namespace qinghe

@@ -117,9 +117,59 @@ TEST_F(SavedBirthsTest, TheFirstSchemaIsMigrated) {
               SQLITE_OK);
     sqlite3_close(raw);
     UserDb db(file);
-    EXPECT_EQ(db.KeptEntries("TabSheet1"), std::vector<std::string>{"林书仪(90分)"});
+    ASSERT_EQ(db.Shortlist("").size(), 1u);
+    EXPECT_EQ(db.Shortlist("")[0].entry, "林书仪(90分)");
     SaveBirth(db, "大宝", Hangzhou(), kNow);
     EXPECT_EQ(SavedBirth(db, "大宝"), Hangzhou());
+}
+
+// A database of the second schema: the two pages' kept lists become the current birth's one
+// shortlist, the naming page's first, each name once, the poetry page's with its mode and line.
+TEST_F(SavedBirthsTest, ThePagesListsBecomeOneShortlist) {
+    const std::filesystem::path file = m_dir / "user.db";
+    {
+        UserDb db(file);  // the newest schema: made old again below, with the pages' lists
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "DROP TABLE shortlist;"
+                           "CREATE TABLE kept(id INTEGER PRIMARY KEY, page TEXT NOT NULL, entry "
+                           "TEXT NOT NULL, name TEXT NOT NULL, score INTEGER, source TEXT NOT NULL "
+                           "DEFAULT '', kept_at TEXT NOT NULL, UNIQUE(page, entry));"
+                           "INSERT INTO kept(page, entry, name, score, source, kept_at) VALUES"
+                           " ('TabSheet6', '林静姝', '林静姝', NULL, '静女其姝', 't1'),"
+                           " ('TabSheet1', '林书仪(90分)', '林书仪', 90, '', 't2'),"
+                           " ('TabSheet6', '林书仪', '林书仪', NULL, '', 't3'),"
+                           " ('TabSheet1', '林子衿(88分)', '林子衿', 88, '', 't4');"
+                           "PRAGMA user_version = 2;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    const std::vector<KeptName> kept = UserDb(file).Shortlist("");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].entry, "林书仪(90分)");
+    EXPECT_EQ(kept[1].entry, "林子衿(88分)");
+    EXPECT_EQ(kept[2].name, "林静姝");
+    EXPECT_EQ(kept[2].mode, "诗词");
+    EXPECT_EQ(kept[2].source, "静女其姝");
+}
+
+// A saved birth's shortlist is renamed and deleted with it; the others' stay.
+TEST_F(SavedBirthsTest, TheShortlistGoesWithItsBirth) {
+    UserDb db(m_dir / "user.db");
+    SaveBirth(db, "大宝", Hangzhou(), kNow);
+    SaveBirth(db, "二宝", Hangzhou(), kNow);
+    db.ChangeShortlist("大宝", {KeptNameOf("林书仪"), KeptNameOf("林子衿")}, {}, kNow);
+    db.ChangeShortlist("二宝", {KeptNameOf("林书仪")}, {}, kNow);
+    db.ChangeShortlist("", {KeptNameOf("林静姝")}, {}, kNow);
+    ASSERT_TRUE(db.RenameBirth("大宝", "姐姐"));
+    EXPECT_TRUE(db.Shortlist("大宝").empty());
+    EXPECT_EQ(db.Shortlist("姐姐").size(), 2u);
+    ASSERT_TRUE(db.DeleteBirth("姐姐"));
+    EXPECT_TRUE(db.Shortlist("姐姐").empty());
+    EXPECT_EQ(db.Shortlist("二宝").size(), 1u);
+    EXPECT_EQ(db.Shortlist("").size(), 1u);
 }
 
 }  // namespace

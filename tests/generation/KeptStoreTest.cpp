@@ -38,9 +38,11 @@ TEST_F(KeptStoreTest, TheOldStoreMovesOnceIntoANewDatabase) {
         UserData data = OpenUserData(db, m_dir / "kept.json");
         ASSERT_NE(data.db, nullptr);
         EXPECT_TRUE(data.notes.empty());
-        EXPECT_EQ(KeptNamesOfNamingPage(*data.db),
-                  (std::vector<std::string>{"张浩然", "欧阳明月"}));
-        EXPECT_EQ(data.db->Kept(kPoetryPage).at(0).entry, "李思月(90分)");
+        // The pages' lists are the one shortlist now, the naming page's first.
+        EXPECT_EQ(ShortlistNames(*data.db, ""),
+                  (std::vector<std::string>{"张浩然", "欧阳明月", "李思月"}));
+        EXPECT_EQ(data.db->Shortlist("").at(2).entry, "李思月(90分)");
+        EXPECT_EQ(data.db->Shortlist("").at(2).mode, "诗词");
         EXPECT_EQ(data.db->Boxes(kNamingPage).at("CBwuxing"), "1");
         EXPECT_EQ(data.db->Boxes(kPoetryPage).at(std::string(kChosenPoemsBox)),
                   "床前明月光，\n疑是地上霜。");
@@ -50,7 +52,7 @@ TEST_F(KeptStoreTest, TheOldStoreMovesOnceIntoANewDatabase) {
     // A store that comes back later is not read into the database a second time.
     std::filesystem::copy_file(m_dir / "kept.json.migrated", m_dir / "kept.json");
     UserData again = OpenUserData(db, m_dir / "kept.json");
-    EXPECT_EQ(again.db->Kept(kNamingPage).size(), 2u);
+    EXPECT_EQ(again.db->Shortlist("").size(), 3u);
     EXPECT_TRUE(std::filesystem::exists(m_dir / "kept.json"));
 }
 

@@ -73,12 +73,29 @@ class ComparisonTest : public QObject {
         QVERIFY(std::is_sorted(appeal.rbegin(), appeal.rend()));
         QVERIFY(appeal.front() > appeal.back());
 
+        // A second sort keeps the first among names it finds equal: after 推荐, by the score,
+        // names of one score stay in the order of their appeal.
+        grid->sortByColumn(score, Qt::DescendingOrder);
+        const auto appealOf = [&](int row) {
+            for (const qinghe::ComparedName& n : window->Names())
+                if (QString::fromStdString(n.surname + n.given) == grid->item(row, 0)->text())
+                    return n.appeal;
+            return -1.0;
+        };
+        for (int r = 1; r < 5; ++r)
+            if (grid->item(r - 1, score)->text() == grid->item(r, score)->text())
+                QVERIFY(appealOf(r - 1) >= appealOf(r));
+
+        // The CSV holds the names in the order shown.
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("已选名字.csv"));
         QVERIFY(window->ExportTo(file));
         QFile csv(file);
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QCOMPARE(csv.readAll().toStdString(), qinghe::ComparisonCsv(window->Names()));
+        const std::vector<qinghe::ComparedName> shown = window->ShownNames();
+        QCOMPARE(QString::fromStdString(shown.front().surname + shown.front().given),
+                 grid->item(0, 0)->text());
+        QCOMPARE(csv.readAll().toStdString(), qinghe::ComparisonCsv(shown));
         QVERIFY(!window->ExportTo(dir.filePath(QStringLiteral("none/x.csv"))));
         QCOMPARE(m_shown.size(), 1);
         window->close();

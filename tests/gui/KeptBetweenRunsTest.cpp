@@ -19,6 +19,8 @@
 
 #include "app/TFrmIndex.h"
 #include "refdata/ReferenceDb.h"
+#include "widgets/ComparisonWindow.h"
+#include "widgets/ResultLists.h"
 #include "widgets/ShowInfo.h"
 
 class KeptBetweenRunsTest : public QObject {
@@ -75,11 +77,13 @@ class KeptBetweenRunsTest : public QObject {
             QCOMPARE(w.findChild<QComboBox*>("SYear")->currentText(), QStringLiteral("2025"));
             QCOMPARE(w.findChild<QComboBox*>("CBPlace")->currentText(), QStringLiteral("乌鲁木齐"));
             QVERIFY(w.findChild<QCheckBox*>("CBwuxing")->isChecked());
-            auto* kept = w.findChild<QListWidget*>("ListBox2");
-            QCOMPARE(kept->count(), 2);
-            QCOMPARE(kept->item(1)->text(), QStringLiteral("欧阳子衿(88分)"));
-            QCOMPARE(w.findChild<QListWidget*>("ListBox4")->item(0)->text(),
-                     QStringLiteral("欧阳思远(90分)"));
+            // One shortlist, both pages' names in the order kept, on both pages.
+            for (const char* list : {"ListBox2", "ListBox4"}) {
+                auto* kept = w.findChild<QListWidget*>(list);
+                QCOMPARE(kept->count(), 3);
+                QCOMPARE(kept->item(1)->text(), QStringLiteral("欧阳子衿(88分)"));
+                QCOMPARE(kept->item(2)->text(), QStringLiteral("欧阳思远(90分)"));
+            }
             QCOMPARE(w.findChild<QPlainTextEdit*>("MemoYixuan")->toPlainText(),
                      QStringLiteral("床前明月光"));
             QCOMPARE(w.findChild<QLineEdit*>("Xing2")->text(), QStringLiteral("李"));
@@ -173,7 +177,87 @@ class KeptBetweenRunsTest : public QObject {
         delete a;
         delete b;
         QCOMPARE(RunCli(home, {"kept", "list"}),
-                 QStringLiteral("naming\t张凌畅\t88\nnaming\t张思远\t81\n"));
+                 QStringLiteral("naming\t张凌畅\t88\t\t\nnaming\t张思远\t81\t\t\n"));
+    }
+
+    // The naming and poetry pages show one shortlist: a name kept on one is on the other, one
+    // is removed and put back with its line, and the comparison's 出处 holds a poetry name's
+    // line. Each saved baby has a list of its own; the names kept before a baby is first saved
+    // become its names.
+    void OneShortlistForBothPagesAndEachBaby() {
+        QTemporaryDir home;
+        const std::filesystem::path database = home.filePath("qinghe/user.db").toStdString();
+        {
+            TFrmIndex w;
+            w.KeepBetweenRuns(database, {});
+            auto* naming = w.findChild<QListWidget*>("ListBox2");
+            auto* poetry = w.findChild<QListWidget*>("ListBox4");
+            auto* found = w.findChild<QListWidget*>("ListBox3");  // the poetry page's names
+            auto* item = new QListWidgetItem(QStringLiteral("林静姝"));
+            qinghe::SetFoundBy(item, QStringLiteral("诗词"),
+                               QStringLiteral("静女其姝，俟我于城隅"));
+            found->addItem(item);
+            found->setCurrentRow(0);
+            w.findChild<QPushButton*>("RzBitBtn36")->click();  // 添加到已选
+            naming->addItem(QStringLiteral("林书仪(90分)"));
+            QCOMPARE(naming->count(), 2);
+            QCOMPARE(poetry->count(), 2);
+            QCOMPARE(naming->item(0)->text(), QStringLiteral("林静姝"));
+            QCOMPARE(poetry->item(1)->text(), QStringLiteral("林书仪(90分)"));
+
+            // Removed on the poetry page, put back with Ctrl+Z: on both, with its line.
+            poetry->setCurrentRow(0);
+            QTest::keyClick(poetry, Qt::Key_Delete);
+            QCOMPARE(naming->count(), 1);
+            QTest::keyClick(poetry, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(naming->count(), 2);
+            QCOMPARE(naming->item(0)->data(qinghe::kSourceRole).toString(),
+                     QStringLiteral("静女其姝，俟我于城隅"));
+
+            // 比较 on the naming page compares the whole list, the poem line as the source.
+            w.findChild<QLineEdit*>("Xing")->setText(QStringLiteral("林"));
+            w.findChild<QPushButton*>("BtnCompare")->click();
+            auto* window = w.findChild<qinghe::ComparisonWindow*>("TFrmCompare");
+            QVERIFY(window);
+            QCOMPARE(window->Names().size(), std::size_t{2});
+            QCOMPARE(window->Names()[0].source, std::string("静女其姝，俟我于城隅"));
+            QTemporaryDir out;
+            QVERIFY(window->ExportTo(out.filePath(QStringLiteral("a.csv"))));
+            QFile csv(out.filePath(QStringLiteral("a.csv")));
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            QVERIFY(
+                QString::fromUtf8(csv.readAll()).contains(QStringLiteral("静女其姝，俟我于城隅")));
+            window->close();
+
+            // Saved as 大宝, the names go with her; 二宝 starts with none, and 大宝 chosen
+            // again brings hers back.
+            auto* baby = w.findChild<QComboBox*>("CBBaby");
+            baby->setEditText(QStringLiteral("大宝"));
+            w.findChild<QPushButton*>("BtnBabySave")->click();
+            QCOMPARE(naming->count(), 2);
+            baby->setEditText(QStringLiteral("二宝"));
+            w.findChild<QPushButton*>("BtnBabySave")->click();
+            QCOMPARE(naming->count(), 0);
+            naming->addItem(QStringLiteral("林一诺(85分)"));
+            baby->setCurrentIndex(baby->findText(QStringLiteral("大宝")));
+            emit baby->activated(baby->currentIndex());
+            QCOMPARE(naming->count(), 2);
+            QCOMPARE(poetry->count(), 2);
+        }
+        // The next start shows the baby last chosen, and the terminal reads each list.
+        {
+            TFrmIndex w;
+            w.KeepBetweenRuns(database, {});
+            QCOMPARE(w.findChild<QComboBox*>("CBBaby")->currentText(), QStringLiteral("大宝"));
+            QCOMPARE(w.findChild<QListWidget*>("ListBox4")->count(), 2);
+        }
+        QCOMPARE(RunCli(home, {"kept", "list", "--baby", "二宝"}),
+                 QStringLiteral("naming\t林一诺\t85\t\t\n"));
+        QCOMPARE(RunCli(home, {"kept", "list", "--baby", "大宝", "--page", "poetry"}),
+                 QStringLiteral("poetry\t林静姝\t\t诗词\t静女其姝，俟我于城隅\n"));
+        QVERIFY(RunCli(home, {"kept", "list"}).isEmpty());
+        const QString scored = RunCli(home, {"score", "--kept", "--baby", "大宝", "--csv"});
+        QVERIFY2(scored.contains(QStringLiteral("静女其姝，俟我于城隅")), qPrintable(scored));
     }
 
     // qinghe-cli score --kept reads the naming page's kept list from the user's database.
@@ -206,8 +290,8 @@ class KeptBetweenRunsTest : public QObject {
             return QStringLiteral("failed: ") + QString::fromUtf8(cli.readAllStandardError());
         QString out = QString::fromUtf8(cli.readAllStandardOutput());
         if (args.value(0) == QStringLiteral("kept"))
-            out.replace(QRegularExpression(QStringLiteral("\\t[0-9TZ:-]+\n")),
-                        QStringLiteral("\n"));
+            out.replace(QRegularExpression(QStringLiteral("\\t\\d{4}-\\d\\d-\\d\\dT[0-9:]+Z")),
+                        QString());
         return out;
     }
 

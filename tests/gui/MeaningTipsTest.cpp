@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -16,6 +17,7 @@
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/NameTips.h"
+#include "widgets/ResultLists.h"
 
 namespace {
 
@@ -88,6 +90,45 @@ class MeaningTipsTest : public QObject {
         second.setPosition(second.selectionStart() + 1);
         QCOMPARE(TipAt(memo, memo->cursorRect(second).center()),
                  CliMeaning(QStringLiteral("张明月")));
+    }
+
+    // The panel under the lists says what the chosen name means without hovering: the entry
+    // chosen in a list, a row of the grid, a name clicked in the results, and a poetry name's
+    // line.
+    void ThePanelFollowsTheChosenName() {
+        TFrmIndex w;
+        w.findChild<QLineEdit*>("Xing")->setText(QStringLiteral("张"));
+        auto* panel = w.findChild<QPlainTextEdit*>("NameMeaning");
+        QVERIFY(panel);
+        QVERIFY(panel->isReadOnly());
+        auto* high = w.findChild<QListWidget*>("ListBox1");
+        high->addItems({QStringLiteral("张浩然(90分)"), QStringLiteral("张思远(88分)")});
+        high->setCurrentRow(1);
+        QCOMPARE(panel->toPlainText(),
+                 QStringLiteral("张思远\n") + CliMeaning(QStringLiteral("张思远")));
+        auto* grid = w.findChild<QTableWidget*>("RzStringGrid1");
+        grid->setRowCount(1);
+        grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("张明月")));
+        grid->setCurrentCell(0, 1);
+        QVERIFY(panel->toPlainText().startsWith(QStringLiteral("张明月\n")));
+        auto* memo = w.findChild<QTextEdit*>("MemoSuccess");
+        memo->setPlainText(QStringLiteral("张浩然(90分)      张一诺(88分)"));
+        QTextCursor at = memo->document()->find(QStringLiteral("张一诺"));
+        at.setPosition(at.selectionStart() + 1);
+        memo->setTextCursor(at);
+        QCOMPARE(panel->toPlainText(),
+                 QStringLiteral("张一诺\n") + CliMeaning(QStringLiteral("张一诺")));
+
+        w.findChild<QLineEdit*>("Xing5")->setText(QStringLiteral("林"));
+        auto* poetryPanel = w.findChild<QPlainTextEdit*>("NameMeaning5");
+        auto* found = w.findChild<QListWidget*>("ListBox3");
+        auto* item = new QListWidgetItem(QStringLiteral("林静姝"));
+        qinghe::SetFoundBy(item, QStringLiteral("诗词"), QStringLiteral("静女其姝，俟我于城隅"));
+        found->addItem(item);
+        found->setCurrentRow(0);
+        QVERIFY(poetryPanel->toPlainText().startsWith(QStringLiteral("林静姝\n")));
+        QVERIFY(
+            poetryPanel->toPlainText().endsWith(QStringLiteral("\n诗句：静女其姝，俟我于城隅")));
     }
 
     void TheNameReportsCarryTheBlock() {

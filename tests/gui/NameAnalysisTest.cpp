@@ -150,16 +150,21 @@ class NameAnalysisTest : public QObject {
         add->click();
         QCOMPARE(add->property("qinghe_said").toString(), QStringLiteral("张伟明 已在已选名字中"));
         QCOMPARE(kept->count(), 1);
-        from->setCurrentRow(1);
+        from->setCurrentRow(1);  // the same name at another score: the same name
+        add->click();
+        QCOMPARE(add->property("qinghe_said").toString(), QStringLiteral("张伟明 已在已选名字中"));
+        QCOMPARE(kept->count(), 1);
+        from->addItem(QStringLiteral("张思远(81分)"));
+        from->setCurrentRow(2);
         add->click();
         QCOMPARE(kept->count(), 2);
-        QCOMPARE(kept->item(1)->text(), QStringLiteral("张伟明(86分)"));
+        QCOMPARE(kept->item(1)->text(), QStringLiteral("张思远(81分)"));
 
         // One kept name removed with Delete, and put back where it was with Ctrl+Z.
         kept->setCurrentRow(0);
         QTest::keyClick(kept, Qt::Key_Delete);
         QCOMPARE(kept->count(), 1);
-        QCOMPARE(kept->item(0)->text(), QStringLiteral("张伟明(86分)"));
+        QCOMPARE(kept->item(0)->text(), QStringLiteral("张思远(81分)"));
         QTest::keyClick(kept, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(kept->count(), 2);
         QCOMPARE(kept->item(0)->text(), QStringLiteral("张伟明(85分)"));
@@ -167,7 +172,7 @@ class NameAnalysisTest : public QObject {
         w.findChild<QPushButton*>("RzBitBtn29")->click();
         QCOMPARE(m_shown, QStringList{QStringLiteral("复制成功！")});
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("张伟明(85分)\r\n张伟明(86分)\r\n"));
+                 QStringLiteral("张伟明(85分)\r\n张思远(81分)\r\n"));
 
         w.findChild<QPushButton*>("RzBitBtn30")->click();
         QCOMPARE(kept->count(), 0);

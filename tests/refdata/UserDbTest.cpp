@@ -23,6 +23,12 @@ using std::chrono::sys_seconds;
 
 const sys_seconds kWhen{std::chrono::seconds(1'765'700'000)};  // 2025-12-14T08:13:20Z
 
+std::vector<KeptName> ShortlistOf(const std::vector<std::string>& entries) {
+    std::vector<KeptName> kept;
+    for (const std::string& e : entries) kept.push_back(KeptNameOf(e));
+    return kept;
+}
+
 class UserDbTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -60,27 +66,41 @@ class UserDbTest : public ::testing::Test {
     std::filesystem::path m_dir, m_file;
 };
 
-TEST_F(UserDbTest, KeptNamesAreAddedOnceAndRemovedInTheOrderKept) {
+TEST_F(UserDbTest, ShortlistNamesAreAddedOnceAndRemovedInTheOrderKept) {
     UserDb db(m_file);
-    EXPECT_EQ(
-        db.ChangeKept("TabSheet1", {"张浩然(80分)", "欧阳明月(85分)", "张浩然(80分)"}, {}, kWhen),
-        2);
-    EXPECT_EQ(db.ChangeKept("TabSheet1", {"张浩然(80分)", "李思(71分)"}, {}, kWhen), 1);
-    EXPECT_EQ(db.ChangeKept("TabSheet6", {"李思月"}, {}, kWhen, "明月松间照"), 1);
-    EXPECT_EQ(db.ChangeKept("TabSheet1", {}, {"欧阳明月(85分)", "没有(1分)"}, kWhen), 1);
-    const std::vector<KeptName> kept = db.Kept("TabSheet1");
-    ASSERT_EQ(kept.size(), 2u);
+    const auto entries = [](std::vector<std::string> texts, const std::string& mode = "",
+                            const std::string& source = "") {
+        std::vector<KeptName> kept;
+        for (const std::string& t : texts) {
+            kept.push_back(KeptNameOf(t));
+            kept.back().mode = mode;
+            kept.back().source = source;
+        }
+        return kept;
+    };
+    EXPECT_EQ(db.ChangeShortlist("", entries({"张浩然(80分)", "欧阳明月(85分)", "张浩然(80分)"}),
+                                 {}, kWhen),
+              2);
+    // A name is kept once, whatever its score.
+    EXPECT_EQ(db.ChangeShortlist("", entries({"张浩然(81分)", "李思(71分)"}, "经典"), {}, kWhen),
+              1);
+    EXPECT_EQ(db.ChangeShortlist("", entries({"李思月"}, "诗词", "明月松间照"), {}, kWhen), 1);
+    EXPECT_EQ(db.ChangeShortlist("", {}, {"欧阳明月", "没有"}, kWhen), 1);
+    // Each saved birth has its own.
+    EXPECT_EQ(db.ChangeShortlist("大宝", entries({"张浩然(80分)"}), {}, kWhen), 1);
+    const std::vector<KeptName> kept = db.Shortlist("");
+    ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[0].entry, "张浩然(80分)");
     EXPECT_EQ(kept[0].name, "张浩然");
     EXPECT_EQ(kept[0].score, 80);
     EXPECT_EQ(kept[0].keptAt, "2025-12-14T08:13:20Z");
     EXPECT_EQ(kept[1].name, "李思");
-    const std::vector<KeptName> poetry = db.Kept("TabSheet6");
-    ASSERT_EQ(poetry.size(), 1u);
-    EXPECT_EQ(poetry[0].score, std::nullopt);
-    EXPECT_EQ(poetry[0].source, "明月松间照");
-    EXPECT_EQ(db.KeptEntries("TabSheet1"),
-              (std::vector<std::string>{"张浩然(80分)", "李思(71分)"}));
+    EXPECT_EQ(kept[1].mode, "经典");
+    EXPECT_EQ(kept[2].score, std::nullopt);
+    EXPECT_EQ(kept[2].mode, "诗词");
+    EXPECT_EQ(kept[2].source, "明月松间照");
+    EXPECT_EQ(db.Shortlist("大宝").size(), 1u);
+    EXPECT_TRUE(db.Shortlist("二宝").empty());
 
     db.SetBoxes("TabSheet1", {{"Xing", "张"}, {"quote", "it's \"x\"\n"}});
     db.SetBoxes("TabSheet1", {{"Xing", "欧阳"}});
@@ -106,12 +126,12 @@ TEST_F(UserDbTest, EntriesGiveTheirNameAndScore) {
 TEST_F(UserDbTest, TwoConnectionsShareTheNames) {
     UserDb a(m_file), b(m_file);
     const std::int64_t seen = a.DataVersion();
-    b.ChangeKept("TabSheet1", {"张凌畅"}, {}, kWhen);
+    b.ChangeShortlist("", {KeptNameOf("张凌畅")}, {}, kWhen);
     EXPECT_NE(a.DataVersion(), seen);
-    EXPECT_EQ(a.Kept("TabSheet1").size(), 1u);
-    a.ChangeKept("TabSheet1", {"张砚然"}, {}, kWhen);
+    EXPECT_EQ(a.Shortlist("").size(), 1u);
+    a.ChangeShortlist("", {KeptNameOf("张砚然")}, {}, kWhen);
     const std::int64_t own = a.DataVersion();
-    a.ChangeKept("TabSheet1", {"张一"}, {}, kWhen);
+    a.ChangeShortlist("", {KeptNameOf("张一")}, {}, kWhen);
     EXPECT_EQ(a.DataVersion(), own);  // its own commits are no news to it
 
     std::vector<std::thread> writers;
@@ -119,11 +139,12 @@ TEST_F(UserDbTest, TwoConnectionsShareTheNames) {
         writers.emplace_back([this, w] {
             UserDb db(m_file);
             for (int n = 0; n < 50; ++n)
-                db.ChangeKept("TabSheet6", {"名" + std::to_string(w) + "-" + std::to_string(n)}, {},
-                              kWhen);
+                db.ChangeShortlist("大宝",
+                                   {KeptNameOf("名" + std::to_string(w) + "-" + std::to_string(n))},
+                                   {}, kWhen);
         });
     for (std::thread& t : writers) t.join();
-    EXPECT_EQ(b.Kept("TabSheet6").size(), 200u);
+    EXPECT_EQ(b.Shortlist("大宝").size(), 200u);
 }
 
 TEST_F(UserDbTest, FilesThatAreNotOursAreRefusedUntouched) {
@@ -174,7 +195,7 @@ TEST_F(UserDbTest, ADamagedPageIsFound) {
         UserDb db(m_file);
         std::vector<std::string> many;
         for (int n = 0; n < 3000; ++n) many.push_back("名字" + std::to_string(n));
-        db.ChangeKept("TabSheet1", many, {}, kWhen);
+        db.ChangeShortlist("", ShortlistOf(many), {}, kWhen);
     }
     Sql("PRAGMA wal_checkpoint(TRUNCATE)");
     {
@@ -193,16 +214,16 @@ TEST_F(UserDbTest, ALinkIsFollowedAndKept) {
     std::filesystem::create_symlink(target, m_file);
     {
         UserDb db(m_file);
-        db.ChangeKept("TabSheet1", {"张三"}, {}, kWhen);
+        db.ChangeShortlist("", {KeptNameOf("张三")}, {}, kWhen);
     }
     EXPECT_TRUE(std::filesystem::is_symlink(m_file));
-    EXPECT_EQ(UserDb(target).Kept("TabSheet1").size(), 1u);
+    EXPECT_EQ(UserDb(target).Shortlist("").size(), 1u);
 }
 
 TEST_F(UserDbTest, UnreadableAndReadOnlyFilesAreSaidAndNotWritten) {
     {
         UserDb db(m_file);
-        db.ChangeKept("TabSheet1", {"张三"}, {}, kWhen);
+        db.ChangeShortlist("", {KeptNameOf("张三")}, {}, kWhen);
     }
     Sql("PRAGMA journal_mode = DELETE");  // as a copy from elsewhere may come
     // Readable by its owner alone: "nobody" cannot open it.
@@ -222,9 +243,9 @@ TEST_F(UserDbTest, UnreadableAndReadOnlyFilesAreSaidAndNotWritten) {
     const std::string before = Bytes(m_file);
     EXPECT_EQ(AsNobody([this] {
                   UserDb db(m_file);
-                  if (!db.ReadOnly() || db.Kept("TabSheet1").size() != 1) return false;
+                  if (!db.ReadOnly() || db.Shortlist("").size() != 1) return false;
                   try {
-                      db.ChangeKept("TabSheet1", {"李四"}, {}, kWhen);
+                      db.ChangeShortlist("", {KeptNameOf("李四")}, {}, kWhen);
                   } catch (const UserDbError& e) {
                       return std::string(e.what()).find("只读") != std::string::npos;
                   }

@@ -260,9 +260,9 @@ void BirthOptions::Resolve() {
         sex = babyBirth->input.sex == Sex::Female ? "女" : "男";
         return;
     }
-    if (sexRequired && sex.empty()) throw Usage{"--sex is required"};
-    if (momentRequired && date.empty()) throw Usage{"--date is required"};
-    if (momentRequired && time.empty()) throw Usage{"--time is required"};
+    if (sexRequired && sex.empty()) throw Usage{"缺少 --sex"};
+    if (momentRequired && date.empty()) throw Usage{"缺少 --date"};
+    if (momentRequired && time.empty()) throw Usage{"缺少 --time"};
 }
 
 BirthInput BirthOptions::Input() const {

@@ -63,6 +63,54 @@ std::string UsageMessage(const Command& c, const std::string& message) {
                    c.synopsis, "\n"});
 }
 
+// CLI11's refusals, which it words in English, in the program's words; the option and argument
+// names stay as typed. A check of our own (a validator's text) is already Chinese.
+std::string ParseErrorInChinese(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const auto after = [&what](std::string_view mark) {
+        const std::size_t at = what.find(mark);
+        return at == std::string::npos ? std::string() : what.substr(at + mark.size());
+    };
+    const auto before = [&what](std::string_view mark) { return what.substr(0, what.find(mark)); };
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        // "--date: 1 required TEXT missing", "--sex: At Most 1 required but received 2"
+        const std::string option = before(":");
+        if (what.ends_with(" missing")) return option + " 缺少值";
+        if (what.find(": At Most ") != std::string::npos) return option + " 只能给一次";
+        return option + " 的值的个数不对";
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
+        if (what.find("subcommand") != std::string::npos) return "缺少子命令";
+        if (what.ends_with(" is required")) return "缺少 " + before(" is required");
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr &&
+        what.find(": ") != std::string::npos) {
+        // In the order typed: CLI11 read the arguments last first.
+        std::vector<std::string> extras;
+        for (std::string rest = after(": "); !rest.empty();) {
+            const std::size_t space = rest.find(' ');
+            extras.insert(extras.begin(), rest.substr(0, space));
+            rest = space == std::string::npos ? std::string() : rest.substr(space + 1);
+        }
+        std::string said;
+        for (const std::string& extra : extras) said += (said.empty() ? "" : " ") + extra;
+        return "多余的参数：" + said;
+    }
+    if (dynamic_cast<const CLI::ExcludesError*>(&e) != nullptr &&
+        what.find(" excludes ") != std::string::npos)
+        return before(" excludes ") + " 不能与 " + after(" excludes ") + " 同时使用";
+    if (dynamic_cast<const CLI::RequiresError*>(&e) != nullptr &&
+        what.find(" requires ") != std::string::npos)
+        return before(" requires ") + " 须与 " + after(" requires ") + " 一同使用";
+    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr &&
+        what.find(" = ") != std::string::npos) {
+        // "Could not convert: --no-filter = maybe"
+        const std::string option = after(": ");
+        return option.substr(0, option.find(" = ")) + " 的值“" + after(" = ") + "”无法识别";
+    }
+    return what;
+}
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -152,7 +200,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     // `help COMMAND` is `COMMAND --help`.
     const bool help = name == "help";
     if (help && args.size() > 2) {
-        line.err = "qinghe-cli help: help takes one COMMAND\nusage: qinghe-cli help COMMAND\n";
+        line.err = "qinghe-cli help: help 只接受一个命令\nusage: qinghe-cli help COMMAND\n";
         line.status = 2;
         return line;
     }
@@ -172,25 +220,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
             line.run = std::move(run);
         } catch (const CLI::CallForHelp&) {
             line.out = app.help();
-        } catch (const CLI::ArgumentMismatch& e) {
-            // "--date: 1 required TEXT missing" and "--sex: At Most 1 required but received 2",
-            // said plainly.
-            std::string what = e.what();
-            const std::string option = what.substr(0, what.find(':'));
-            if (what.ends_with(" missing"))
-                what = option + " 缺少值";
-            else if (what.find(": At Most ") != std::string::npos)
-                what = option + " 只能给一次";
-            line.err = UsageMessage(c, what);
-            line.status = 2;
         } catch (const CLI::ParseError& e) {
-            line.err = UsageMessage(c, e.what());
+            line.err = UsageMessage(c, ParseErrorInChinese(e));
             line.status = 2;
         }
         return line;
     }
-    line.err = Concat(
-        {"qinghe-cli: unknown command '", Printable(std::string(commandName)), "'\n\n", Help()});
+    line.err =
+        Concat({"qinghe-cli: 没有“", Printable(std::string(commandName)), "”这个命令\n\n", Help()});
     line.status = 2;
     return line;
 }

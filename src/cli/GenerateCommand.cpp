@@ -129,7 +129,7 @@ int GeneratePoetry(const GenerateValues& v) {
 int GenerateClassic(const GenerateValues& v) {
     ClassicSettings s;
     s.surname = Trim(v.surname);
-    if (s.surname.empty()) throw Usage{"SURNAME is empty"};
+    if (s.surname.empty()) throw Usage{"SURNAME 不能为空"};
     CheckSurname(s.surname, /*strokesNeeded=*/true);
     ReadNameForm(v, s);
     ComboOptions combo{s.surname, s.twoCharGiven, s.fixedChar, s.fixedFirst, 70};

@@ -87,7 +87,7 @@ Runner DeclareLunar(CLI::App& app) {
     return [v] {
         const SysDays from = DaysFromCivil(ParseDate(v->from));
         const SysDays to = v->to.empty() ? from : DaysFromCivil(ParseDate(v->to));
-        if (to < from) throw Usage{"TO lies before FROM"};
+        if (to < from) throw Usage{"TO 早于 FROM"};
         for (SysDays day = from; day <= to; day += Days{1}) {
             const LunarDate d = SolarToLunar(day);
             std::printf("%s\t%d\t%d\t%d\t%d\n", DateText(CivilFromDays(day)).c_str(), d.Year,
@@ -108,10 +108,13 @@ Runner DeclareSolar(CLI::App& app) {
         ->check(WholeNumber(1, 30));
     app.add_flag("--leap", d->IsLeap, "the leap month after MONTH");
     return [d] {
-        if (!IsValidLunarDate(*d))
-            throw InputRefused("lunar date " + std::to_string(d->Year) + "-" +
-                               std::to_string(d->Month) + "-" + std::to_string(d->Day) +
-                               (d->IsLeap ? " (leap month)" : "") + " does not exist");
+        if (!IsValidLunarDate(*d)) {
+            const std::string year = "农历" + std::to_string(d->Year) + "年";
+            const std::string month = LunarMonthName(d->Month, d->IsLeap);
+            throw InputRefused(d->IsLeap && LunarLeapMonth(d->Year) != d->Month
+                                   ? year + "没有" + month + "。"
+                                   : year + month + "没有" + LunarDayName(d->Day) + "。");
+        }
         std::printf("%s\n", DateText(*LunarToSolar(*d)).c_str());
         return 0;
     };

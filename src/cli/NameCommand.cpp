@@ -135,7 +135,7 @@ Runner DeclareScore(CLI::App& app) {
         ->excludes(file);
     app.parse_complete_callback([&app] {
         if (app.count("FILE") == 0 && app.count("--kept") == 0)
-            throw CLI::ValidationError("FILE", "is required, or --kept");
+            throw CLI::ValidationError("FILE", "缺少名字文件，或用 --kept");
     });
     v->birth.DeclareMoment(app, true);
     v->birth.sexRequired = true;

@@ -136,8 +136,7 @@ Runner DeclareChart(CLI::App& app) {
             }
             return 0;
         }
-        if (v->birth.date.empty() && !v->birth.babyBirth)
-            throw Usage{"缺少 --date 或 --pillars"};
+        if (v->birth.date.empty() && !v->birth.babyBirth) throw Usage{"缺少 --date 或 --pillars"};
         const BirthMoment moment = ReadBirthMoment(v->birth.Input());
         if (v->birth.json) {
             std::fputs(ChartJson(BirthChartFromTables(moment), moment).c_str(), stdout);

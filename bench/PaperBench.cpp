@@ -16,7 +16,12 @@ namespace {
 
 qinghe::ReportDocument ChartDocument() {
     const qinghe::BirthMoment birth = bench::SampleBirth("0");
-    qinghe::ReportDocument d{QStringLiteral("八字分析：张三"), std::nullopt, {}, {2026, 12, 13}};
+    qinghe::ReportDocument d{QStringLiteral("八字分析：张三"),
+                             std::nullopt,
+                             {},
+                             {2026, 12, 13},
+                             qinghe::PrintedBirthLines("张", "三", birth),
+                             {}};
     d.figure = qinghe::ChartFigureOf(qinghe::WriteChartReport("张", "三", birth, 2026, d.lines));
     return d;
 }

@@ -57,6 +57,7 @@ void ChartPage::RzButton2Click() {
     std::vector<std::string> lines;
     std::optional<qinghe::BirthChart> chart;
     std::string title;
+    std::vector<std::string> birthLines;  // none for pillars without a birth
     try {
         if (m_byPillars->isChecked()) {
             // A chart from a book: the pillars alone, with 用神 and 喜神 set by hand if any.
@@ -74,6 +75,7 @@ void ChartPage::RzButton2Click() {
             const std::string surname = m_controls.surname->text().toStdString();
             const std::string given = m_controls.givenName->text().toStdString();
             title = qinghe::PrintedReportTitle("八字分析", surname, given, birth);
+            birthLines = qinghe::PrintedBirthLines(surname, given, birth);
             chart =
                 qinghe::WriteChartReport(surname, given, birth, QDate::currentDate().year(), lines);
         }
@@ -97,8 +99,12 @@ void ChartPage::RzButton2Click() {
         return;
     }
     m_chart = chart;
-    m_paper = {QString::fromStdString(title), qinghe::ChartFigureOf(*chart), lines,
-               qinghe::Today()};
+    m_paper = {QString::fromStdString(title),
+               qinghe::ChartFigureOf(*chart),
+               lines,
+               qinghe::Today(),
+               birthLines,
+               {}};
     m_controls.picture->SetFigure(m_paper.figure);
     qinghe::ShowBoundaries(m_controls.notice, qinghe::BoundaryLines(*chart));
     m_controls.memo->setPlainText(m_buffer->toPlainText());

@@ -276,6 +276,18 @@ std::string PrintedReportTitle(std::string_view kind, std::string_view surname,
         .append(birth.sex == Sex::Male ? "分出生（男）" : "分出生（女）");
 }
 
+std::vector<std::string> PrintedBirthLines(std::string_view surname, std::string_view givenName,
+                                           const BirthMoment& birth) {
+    const std::string name = Trim(surname) + Trim(givenName);
+    const CivilDate g = birth.date;
+    std::vector<std::string> lines{
+        Concat({birth.sex == Sex::Male ? "乾造" : "坤造", name.empty() ? "" : "　", name}),
+        Concat({"公历", std::to_string(g.year), "年", TwoDigits(g.month), "月", TwoDigits(g.day),
+                "日", std::to_string(birth.hour), "点", birth.minuteText, "分出生"})};
+    if (birth.place) lines.push_back("出生地：" + birth.place->name);
+    return lines;
+}
+
 std::vector<std::string> PillarsReportLines(const BirthChart& c, Sex sex) {
     std::vector<std::string> lines{
         kFrame,

@@ -34,6 +34,12 @@ std::vector<std::string> PillarsReportLines(const BirthChart& chart, Sex sex);
 std::string PrintedReportTitle(std::string_view kind, std::string_view surname,
                                std::string_view givenName, const BirthMoment& birth);
 
+// The birth as a report on paper sets it under its title: "坤造　林书仪" (乾造 for a boy, the
+// name when there is one), "公历2025年03月08日9点05分出生", and "出生地：浙江杭州市" when the
+// birthplace was given.
+std::vector<std::string> PrintedBirthLines(std::string_view surname, std::string_view givenName,
+                                           const BirthMoment& birth);
+
 // Parts of the report, each a pure function of its arguments.
 std::string YearPairText(int year);  // 1984 gives 甲子
 // The 小运 pair of 虚岁 m: the hour pillar stepped m places the way the luck runs.

@@ -146,6 +146,8 @@ Runner DeclareChart(CLI::App& app) {
             PdfReport pdf{v->birth.pdf,
                           PrintedReportTitle("八字分析", v->surname, v->given, moment),
                           std::nullopt,
+                          {},
+                          PrintedBirthLines(v->surname, v->given, moment),
                           {}};
             pdf.figure = ChartFigureOf(
                 WriteChartReport(v->surname, v->given, moment, v->birth.Year(), pdf.lines));

@@ -106,6 +106,8 @@ struct PdfReport {
     std::string path, title;
     std::optional<ChartFigure> figure;  // the chart, drawn above the lines
     std::vector<std::string> lines;
+    std::vector<std::string> birth;     // PrintedBirthLines, under the title
+    std::vector<std::string> meanings;  // NameMeaningLines of a name report, at the end
 };
 
 // The program's PDF writer: qinghe-cli sets it at start (it alone links Qt's GUI module); a

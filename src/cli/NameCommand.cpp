@@ -75,10 +75,10 @@ Runner DeclareName(CLI::App& app) {
             else
                 chart = WriteNamePageReport(v->surname, v->given, moment, now, lines);
         } catch (const ReferenceDbError& e) {
-            std::fprintf(stderr, "report cut short: %s\n", e.what());
+            std::fprintf(stderr, "报告未能写完：%s\n", e.what());
             status = 1;
         } catch (const NameReportError& e) {
-            std::fprintf(stderr, "report cut short: %s\n", e.what());
+            std::fprintf(stderr, "报告未能写完：%s\n", e.what());
             status = 1;
         }
         if (!v->birth.pdf.empty()) {
@@ -86,7 +86,9 @@ Runner DeclareName(CLI::App& app) {
             if (status == 0)
                 WritePdf({v->birth.pdf,
                           PrintedReportTitle("姓名分析", v->surname, v->given, moment),
-                          chart ? ChartFigureOf(*chart) : ChartFigureOfBirth(moment), lines});
+                          chart ? ChartFigureOf(*chart) : ChartFigureOfBirth(moment), lines,
+                          PrintedBirthLines(v->surname, v->given, moment),
+                          NameMeaningLines(Trim(v->given))});
             return status;
         }
         for (const std::string& line : lines) std::printf("%s\n", line.c_str());

@@ -33,8 +33,12 @@ void StartQt() {
 
 void WritePdfFile(const PdfReport& report) {
     StartQt();
-    const ReportDocument document{QString::fromStdString(report.title), report.figure, report.lines,
-                                  QDate::currentDate()};
+    const ReportDocument document{QString::fromStdString(report.title),
+                                  report.figure,
+                                  report.lines,
+                                  QDate::currentDate(),
+                                  report.birth,
+                                  report.meanings};
     if (report.path != "-") return WriteReportPdf(report.path, document);
     // "-": to stdout, for a pipe (main checks that it was written).
     const QByteArray pdf = ReportPdf(document);

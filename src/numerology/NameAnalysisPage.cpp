@@ -55,6 +55,7 @@ void NameAnalysisPage::ButtonNameClick() {
         paper.title =
             QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname, given, birth));
         paper.figure = qinghe::ChartFigureOfBirth(birth);
+        paper.birth = qinghe::PrintedBirthLines(surname, given, birth);
         boundaries = qinghe::BoundaryLines(
             qinghe::WriteNamePageReport(surname, given, birth, QDate::currentDate().year(), out));
     };
@@ -65,6 +66,11 @@ void NameAnalysisPage::ButtonNameClick() {
     }
     paper.lines = lines;
     paper.made = qinghe::Today();
+    try {
+        paper.meanings = qinghe::NameMeaningLines(qinghe::Trim(given));
+    } catch (const qinghe::ReferenceDbError&) {
+        // Without the reference files the paper has no meanings; the report says the rest.
+    }
     m_paper = std::move(paper);
     m_controls.picture->SetFigure(m_paper.figure);
     qinghe::ShowBoundaries(m_controls.notice, boundaries);

@@ -157,6 +157,7 @@ void TFrmNameMain::RzButton1Click() {
         paper.title =
             QString::fromStdString(qinghe::PrintedReportTitle("姓名分析", surname, given, birth));
         paper.figure = qinghe::ChartFigureOfBirth(birth);
+        paper.birth = qinghe::PrintedBirthLines(surname, given, birth);
         qinghe::WriteNameWindowReport(surname, given, birth, QDate::currentDate().year(), out);
     };
     if (!qinghe::WriteNameReportLines(write, lines, error)) {
@@ -165,6 +166,11 @@ void TFrmNameMain::RzButton1Click() {
     }
     paper.lines = lines;
     paper.made = qinghe::Today();
+    try {
+        paper.meanings = qinghe::NameMeaningLines(qinghe::Trim(given));
+    } catch (const qinghe::ReferenceDbError&) {
+        // Without the reference files the paper has no meanings; the report says the rest.
+    }
     m_paper = std::move(paper);
     m_picture->SetFigure(m_paper.figure);
     m_lastFullName = QString::fromStdString(qinghe::Trim(surname) + qinghe::Trim(given));

@@ -14,22 +14,43 @@
 
 #include "base/ReportFile.h"
 #include "print/ChartPicture.h"
+#include "print/PaperBlocks.h"
 #include "print/ProgramFonts.h"
 
 namespace qinghe {
 
 namespace {
 
-constexpr double kTitlePoints = 15;
-constexpr double kReportPoints = 9.5;
+constexpr double kTitlePoints = 16;
+constexpr double kHeadingPoints = 11.5;
+constexpr double kBodyPoints = 10;
+constexpr double kScorePoints = 12;
+constexpr double kNotePoints = 8.5;
+constexpr double kColumnPoints = 9;  // lines set in columns by their blanks
 constexpr double kPicturePoints = 11;
 constexpr double kFooterPoints = 8;
 
-QFont TitleFont() {
-    QFont f = WindowFontAt(kTitlePoints);
+QFont Bold(QFont f) {
     f.setBold(true);
     return f;
 }
+
+// The fonts of the page, by their place in Fonts().
+enum FontRole { kTitle, kHeading, kBody, kBodyBold, kScore, kNote, kColumns, kFooter };
+
+const std::vector<QFont>& Fonts() {
+    static const std::vector<QFont> fonts = {
+        Bold(WindowFontAt(kTitlePoints)), Bold(WindowFontAt(kHeadingPoints)),
+        WindowFontAt(kBodyPoints),        Bold(WindowFontAt(kBodyPoints)),
+        Bold(WindowFontAt(kScorePoints)), WindowFontAt(kNotePoints),
+        ReportFontAt(kColumnPoints),      ReportFontAt(kFooterPoints)};
+    return fonts;
+}
+
+const QColor kInk(0x22, 0x22, 0x22);
+const QColor kGrey(0x66, 0x66, 0x66);
+const QColor kRuleColour(0xBB, 0xBB, 0xBB);
+const QColor kShade(0xF2, 0xF2, 0xF2);
 
 // The pieces of a line that fit `width` one under the other, cut between characters.
 QStringList Wrapped(const QString& line, const QFontMetricsF& metrics, double width) {
@@ -53,55 +74,190 @@ QStringList Wrapped(const QString& line, const QFontMetricsF& metrics, double wi
     return pieces;
 }
 
-struct PlacedLine {
-    double y;  // baseline
+// One thing drawn on a page: a text in its box, a rule, a shaded box, or the chart picture.
+struct Drawn {
+    enum class Kind { Text, Rule, Shade, Picture } kind = Kind::Text;
+    QRectF box;  // a rule runs from its top left to its bottom right
     QString text;
+    FontRole font = kBody;
+    QColor colour = kInk;
+    int align = Qt::AlignLeft | Qt::AlignVCenter;
+    double scale = 1;  // of the picture
 };
 
-// What the pages hold, laid out before any is painted so that each foot can give the count.
-struct Layout {
-    double titleBottom = 0;
-    double pictureTop = 0;
-    double pictureScale = 1;
-    std::vector<std::vector<PlacedLine>> pages{1};
+// Lays the document out page by page before any is painted, so that each foot can give the
+// count. Nothing is cut: a block that does not fit goes to the next page, a line wider than the
+// page wraps.
+class Flow {
+  public:
+    Flow(QPagedPaintDevice& device, double width, double bottom)
+        : m_device(device), m_width(width), m_bottom(bottom) {}
+
+    QFontMetricsF Metrics(FontRole f) const { return QFontMetricsF(Fonts()[f], &m_device); }
+    double Width() const { return m_width; }
+    double Line(FontRole f) const { return Metrics(f).lineSpacing(); }
+
+    // Room for `height` on this page, or a new page when it holds anything already.
+    void Need(double height) {
+        if (m_y + height > m_bottom && !m_pages.back().empty()) {
+            m_pages.emplace_back();
+            m_y = 0;
+        }
+    }
+    void Space(double height) {
+        if (!m_pages.back().empty()) m_y += height;
+    }
+    double Y() const { return m_y; }
+    void Down(double height) { m_y += height; }
+    void Put(Drawn d) { m_pages.back().push_back(std::move(d)); }
+
+    // Wrapped text, each piece a line of `font`; the pieces of a line stay on one page.
+    void Text(const QString& text, FontRole font, QColor colour = kInk,
+              int align = Qt::AlignLeft | Qt::AlignVCenter) {
+        const double line = Line(font);
+        const QStringList pieces = Wrapped(text, Metrics(font), m_width);
+        Need(line * static_cast<double>(pieces.size()));
+        for (const QString& piece : pieces) {
+            Need(line);
+            Put({Drawn::Kind::Text, QRectF(0, m_y, m_width, line), piece, font, colour, align});
+            m_y += line;
+        }
+    }
+
+    std::vector<std::vector<Drawn>> Pages() && { return std::move(m_pages); }
+
+  private:
+    QPagedPaintDevice& m_device;
+    double m_width, m_bottom;
+    double m_y = 0;
+    std::vector<std::vector<Drawn>> m_pages{1};
 };
 
-Layout LayOut(QPagedPaintDevice& device, const ReportDocument& d, double width, double bottom) {
-    Layout l;
-    const QFontMetricsF title(TitleFont(), &device);
-    const QFontMetricsF report(ReportFontAt(kReportPoints), &device);
-    double y = title.lineSpacing() * 1.5;
-    l.titleBottom = y;
+void LayOutHeading(Flow& f, const QString& text) {
+    const double line = f.Line(kHeading);
+    f.Space(f.Line(kBody) * 0.6);
+    f.Need(line * 1.3 + f.Line(kBody) * 2);  // never alone at a page's foot
+    f.Put({Drawn::Kind::Text, QRectF(0, f.Y(), f.Width(), line), text, kHeading});
+    f.Down(line * 1.1);
+    f.Put({Drawn::Kind::Rule, QRectF(0, f.Y(), f.Width(), 0), {}, kBody, kRuleColour});
+    f.Down(line * 0.25);
+}
+
+// A table of label and cells, each column as wide as its widest text; one too wide for the
+// page is set as its lines instead.
+void LayOutTable(Flow& f, const PaperBlock& table) {
+    const QFontMetricsF body = f.Metrics(kBody), bold = f.Metrics(kBodyBold);
+    const double pad = body.averageCharWidth();
+    std::vector<double> widths;
+    for (const std::vector<std::string>& row : table.rows)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c) widths.push_back(0);
+            const QString text = QString::fromStdString(row[c]);
+            widths[c] =
+                std::max(widths[c], (c == 0 ? bold : body).horizontalAdvance(text) + 2 * pad);
+        }
+    double total = 0;
+    for (const double w : widths) total += w;
+    if (total > f.Width()) {
+        for (const std::string& line : table.source) f.Text(QString::fromStdString(line), kColumns);
+        return;
+    }
+    const double height = body.lineSpacing() * 1.35;
+    f.Space(height * 0.2);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        f.Need(height);
+        const double top = f.Y();
+        f.Put({Drawn::Kind::Shade, QRectF(0, top, widths[0], height), {}, kBody, kShade});
+        double x = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const QString text =
+                c < table.rows[r].size() ? QString::fromStdString(table.rows[r][c]) : QString();
+            f.Put(
+                {Drawn::Kind::Text, QRectF(x + pad, top, widths[c] - 2 * pad, height), text,
+                 c == 0 ? kBodyBold : kBody, kInk,
+                 static_cast<int>((c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter)});
+            f.Put({Drawn::Kind::Rule, QRectF(x, top, 0, height), {}, kBody, kRuleColour});
+            x += widths[c];
+        }
+        f.Put({Drawn::Kind::Rule, QRectF(x, top, 0, height), {}, kBody, kRuleColour});
+        f.Put({Drawn::Kind::Rule, QRectF(0, top, x, 0), {}, kBody, kRuleColour});
+        f.Put({Drawn::Kind::Rule, QRectF(0, top + height, x, 0), {}, kBody, kRuleColour});
+        f.Down(height);
+    }
+    f.Down(height * 0.3);
+}
+
+std::vector<std::vector<Drawn>> LayOut(QPagedPaintDevice& device, const ReportDocument& d,
+                                       double width, double bottom) {
+    Flow f(device, width, bottom);
+    const double title = f.Line(kTitle);
+    f.Put({Drawn::Kind::Text, QRectF(0, 0, width, title), d.title, kTitle, kInk,
+           Qt::AlignHCenter | Qt::AlignVCenter});
+    f.Down(title * 1.4);
+    if (!d.birth.empty()) {  // the birth, set off in a shaded box
+        const double line = f.Line(kBody);
+        const double pad = line * 0.4;
+        const double height = line * static_cast<double>(d.birth.size()) + 2 * pad;
+        f.Put({Drawn::Kind::Shade, QRectF(0, f.Y(), width, height), {}, kBody, kShade});
+        f.Down(pad);
+        for (std::size_t i = 0; i < d.birth.size(); ++i) {
+            f.Put({Drawn::Kind::Text, QRectF(pad, f.Y(), width - 2 * pad, line),
+                   QString::fromStdString(d.birth[i]), i == 0 ? kBodyBold : kBody});
+            f.Down(line);
+        }
+        f.Down(pad + line * 0.6);
+    }
     if (d.figure) {
         const QSizeF size = ChartPictureSize(ReportFontAt(kPicturePoints), &device);
-        l.pictureScale = std::min(1.0, width / size.width());
-        l.pictureTop = y + report.lineSpacing() * 0.5;
-        y = l.pictureTop + size.height() * l.pictureScale + report.lineSpacing();
+        const double scale = std::min(1.0, width / size.width());
+        f.Put({Drawn::Kind::Picture,
+               QRectF(QPointF(0, f.Y()), size * scale),
+               {},
+               kBody,
+               kInk,
+               0,
+               scale});
+        f.Down(size.height() * scale + f.Line(kBody) * 0.6);
     }
-    // A line wrapped into pieces stays on one page.
-    for (const std::string& text : d.lines) {
-        const QStringList pieces = Wrapped(QString::fromStdString(text), report, width);
-        if (y + pieces.size() * report.lineSpacing() > bottom && !l.pages.back().empty()) {
-            l.pages.emplace_back();
-            y = 0;
-        }
-        for (const QString& piece : pieces) {
-            l.pages.back().push_back({y + report.ascent(), piece});
-            y += report.lineSpacing();
+    for (const PaperBlock& b : PaperBlocks(d.lines)) {
+        const QString text = QString::fromStdString(b.text);
+        switch (b.kind) {
+            case PaperBlock::Kind::Heading:
+                LayOutHeading(f, text);
+                break;
+            case PaperBlock::Kind::Table:
+                LayOutTable(f, b);
+                break;
+            case PaperBlock::Kind::Score:
+                f.Space(f.Line(kBody) * 0.5);
+                f.Text(text, kScore);
+                f.Down(f.Line(kBody) * 0.5);
+                break;
+            case PaperBlock::Kind::Note:
+                f.Space(f.Line(kBody) * 0.5);
+                f.Text(text, kNote, kGrey, Qt::AlignHCenter | Qt::AlignVCenter);
+                break;
+            case PaperBlock::Kind::Paragraph:
+                // A line whose blanks set it in columns (the luck pillars and their years) keeps
+                // them in the fixed-pitch font.
+                f.Text(text, text.contains(QStringLiteral("  ")) ? kColumns : kBody);
+                break;
         }
     }
-    return l;
+    if (!d.meanings.empty()) {
+        LayOutHeading(f, QStringLiteral("字义与出处"));
+        for (const std::string& line : d.meanings) f.Text(QString::fromStdString(line), kBody);
+    }
+    return std::move(f).Pages();
 }
 
 // Paints the pages; `drawn` collects every text, for the PDF's text layer.
 int PaintPages(QPagedPaintDevice& device, const ReportDocument& d, QString* drawn) {
-    const QFont reportFont = ReportFontAt(kReportPoints);
-    const QFont footerFont = ReportFontAt(kFooterPoints);
     const double width = device.width();
-    const double footer = QFontMetricsF(footerFont, &device).lineSpacing() * 2;
-    const double bottom = device.height() - footer;
-    const Layout l = LayOut(device, d, width, bottom);
-    const int count = static_cast<int>(l.pages.size());
+    const double footer = QFontMetricsF(Fonts()[kFooter], &device).lineSpacing() * 2;
+    const std::vector<std::vector<Drawn>> pages =
+        LayOut(device, d, width, device.height() - footer);
+    const int count = static_cast<int>(pages.size());
     const QString made = QStringLiteral("青禾 %1年%2月%3日制作")
                              .arg(d.made.year())
                              .arg(d.made.month(), 2, 10, QLatin1Char('0'))
@@ -110,30 +266,35 @@ int PaintPages(QPagedPaintDevice& device, const ReportDocument& d, QString* draw
         if (drawn) *drawn += s;
     };
     QPainter p(&device);
+    const double hairline = device.logicalDpiX() / 300.0;
     for (int page = 0; page < count; ++page) {
         if (page > 0) device.newPage();
-        if (page == 0) {
-            p.setFont(TitleFont());
-            p.setPen(Qt::black);
-            p.drawText(QRectF(0, 0, width, l.titleBottom), Qt::AlignHCenter | Qt::AlignTop,
-                       d.title);
-            note(d.title);
-            if (d.figure) {
-                p.save();
-                p.translate(0, l.pictureTop);
-                p.scale(l.pictureScale, l.pictureScale);
-                PaintChartPicture(p, QPointF(0, 0), *d.figure, ReportFontAt(kPicturePoints));
-                p.restore();
+        for (const Drawn& x : pages[page]) {
+            switch (x.kind) {
+                case Drawn::Kind::Text:
+                    p.setFont(Fonts()[x.font]);
+                    p.setPen(x.colour);
+                    p.drawText(x.box, x.align, x.text);
+                    note(x.text);
+                    break;
+                case Drawn::Kind::Rule:
+                    p.setPen(QPen(x.colour, hairline));
+                    p.drawLine(x.box.topLeft(), x.box.bottomRight());
+                    break;
+                case Drawn::Kind::Shade:
+                    p.fillRect(x.box, x.colour);
+                    break;
+                case Drawn::Kind::Picture:
+                    p.save();
+                    p.translate(x.box.topLeft());
+                    p.scale(x.scale, x.scale);
+                    PaintChartPicture(p, QPointF(0, 0), *d.figure, ReportFontAt(kPicturePoints));
+                    p.restore();
+                    break;
             }
         }
-        p.setFont(reportFont);
-        p.setPen(Qt::black);
-        for (const PlacedLine& line : l.pages[page]) {
-            p.drawText(QPointF(0, line.y), line.text);
-            note(line.text);
-        }
-        p.setFont(footerFont);
-        p.setPen(QColor(0x55, 0x55, 0x55));
+        p.setFont(Fonts()[kFooter]);
+        p.setPen(kGrey);
         const QRectF foot(0, device.height() - footer / 2, width, footer / 2);
         const QString number = QStringLiteral("第%1页／共%2页").arg(page + 1).arg(count);
         p.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, made);
@@ -239,10 +400,13 @@ QByteArray ReportPdf(const ReportDocument& document) {
         SetReportPage(writer);
         PaintPages(writer, document, &drawn);
     }
-    if (document.figure) drawn += ChartPictureTexts(*document.figure);
-    QFont bold = ReportFontAt(kReportPoints);
-    bold.setBold(true);
-    MendTextLayer(bytes, drawn, {TitleFont(), ReportFontAt(kReportPoints), bold});
+    std::vector<QFont> fonts = Fonts();
+    if (document.figure) {
+        drawn += ChartPictureTexts(*document.figure);
+        const QFont picture = ReportFontAt(kPicturePoints);
+        fonts.insert(fonts.end(), {picture, Bold(picture)});
+    }
+    MendTextLayer(bytes, drawn, fonts);
     return bytes;
 }
 

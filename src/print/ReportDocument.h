@@ -1,7 +1,8 @@
-// A report on paper: A4 pages with a title, the chart picture when the report has a chart, the
-// report's lines in the report font (a line wider than the page goes on under itself), and at
-// the foot of each page the date it was made and the page number. The same pages go to a PDF
-// file and to a printer.
+// A report on paper, designed as a document: A4 pages with a title, the birth in a shaded box,
+// the chart picture when the report has a chart, the report's lines as headings, tables and
+// paragraphs (PaperBlocks: no rules of "=" and "-", no greeting; a line wider than the page
+// wraps), what the given name means, and at the foot of each page the date it was made and the
+// page number. The same pages go to a PDF file and to a printer.
 #pragma once
 
 #include <QDate>
@@ -18,9 +19,11 @@ namespace qinghe {
 
 struct ReportDocument {
     QString title;                      // "八字分析：张三", "姓名分析：张浩然"
-    std::optional<ChartFigure> figure;  // drawn under the title
+    std::optional<ChartFigure> figure;  // drawn under the birth
     std::vector<std::string> lines;     // the report as the window shows it
     QDate made;                         // printed at each page's foot
+    std::vector<std::string> birth;     // under the title: 乾造 or 坤造 and the name, the birth
+    std::vector<std::string> meanings;  // what the given name's characters mean, at the end
 };
 
 // Sets `device` to A4 with margins of 15 mm.

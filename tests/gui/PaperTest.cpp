@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "chart/ChartFigure.h"
 #include "chart/ChartPage.h"
 #include "numerology/TFrmNameMain.h"
+#include "print/PaperBlocks.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ChartPictureView.h"
 #include "widgets/ReportWindows.h"
@@ -65,6 +67,40 @@ class PaperTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { qinghe::SetProgramFolder(qinghe::ProgramFolder() + "../bin/"); }
+    // The report's lines as the paper sets them: the greeting and the rules gone (the closing
+    // rule's words a note), headings from 【】 and from lines that end in "：", the pillars and
+    // the grids as tables, the score set apart, and the rest as paragraphs.
+    void TheReportsLinesBecomeBlocks() {
+        using Kind = qinghe::PaperBlock::Kind;
+        const std::vector<qinghe::PaperBlock> blocks = qinghe::PaperBlocks(
+            {"<=================================================================================>",
+             "友情提示：", "首先非常感谢你的支持和使用，祝您万事如意，天天快乐！",
+             "<=================================================================================>",
+             "基本信息：", "年龄：1岁", "十神：正印   伤官   日元   七杀",
+             "八字：乙巳   己卯   丙子   壬辰", "五格：天格9(水)  人格18(金)  地格25(土)",
+             "用神：金  喜神：土  忌神：木火", "林书仪  综合评分： 95分",
+             "<-----------------------名字分析内容分隔线----------------------------->",
+             "【天格9的解析】：天格数是先祖留传下来的。", "",
+             "<-----------------------以上分析内容只作参考--------------------------->"});
+        const auto is = [&](std::size_t i, Kind kind, const char* text) {
+            return i < blocks.size() && blocks[i].kind == kind && blocks[i].text == text;
+        };
+        QCOMPARE(blocks.size(), std::size_t{9});
+        QVERIFY(is(0, Kind::Heading, "基本信息"));
+        QVERIFY(is(1, Kind::Paragraph, "年龄：1岁"));
+        QCOMPARE(blocks[2].kind, Kind::Table);  // the two rows of four pillars, one table
+        QCOMPARE(blocks[2].rows.size(), std::size_t{2});
+        QCOMPARE(blocks[2].rows[1],
+                 (std::vector<std::string>{"八字", "乙巳", "己卯", "丙子", "壬辰"}));
+        QCOMPARE(blocks[3].kind, Kind::Table);  // five grids: cells of another count
+        QCOMPARE(blocks[3].rows[0].at(2), std::string("人格18(金)"));
+        QVERIFY(is(4, Kind::Paragraph, "用神：金  喜神：土  忌神：木火"));  // cells with labels
+        QVERIFY(is(5, Kind::Score, "林书仪  综合评分： 95分"));
+        QVERIFY(is(6, Kind::Heading, "天格9的解析"));
+        QVERIFY(is(7, Kind::Paragraph, "天格数是先祖留传下来的。"));
+        QVERIFY(is(8, Kind::Note, "以上分析内容只作参考"));
+    }
+
     void init() {
         m_shown.clear();
         qinghe::SetShowInfoHook([this](const QString& t) { m_shown << t; });
@@ -137,10 +173,24 @@ class PaperTest : public QObject {
         QVERIFY(!QFile::exists(file));
         print->click();
         QCOMPARE(asked, 2);
+        // The paper is designed: the report's rules and greeting are gone, a table's row is
+        // its cells, and the birth stands under the title.
         const QString text = PdfText(file);
-        for (const QString& line : w.findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n'))
-            QVERIFY2(Squeezed(text).contains(Squeezed(line)), qPrintable(line));
+        const QString cells = Cells(text);
+        bool greeting = false;
+        for (const QString& line :
+             w.findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n')) {
+            if (line.startsWith('<') && line.endsWith('>')) {
+                greeting = !greeting && line.contains(QStringLiteral("==="));
+                continue;
+            }
+            if (greeting || line.startsWith(QStringLiteral("友情提示"))) continue;
+            QVERIFY2(cells.contains(Cells(line)), qPrintable(line));
+        }
+        for (const char* gone : {"=====", "-----", "友情提示"})
+            QVERIFY2(!text.contains(QString::fromUtf8(gone)), gone);
         QVERIFY(text.contains(QStringLiteral("五行个数")));
+        QVERIFY(text.contains(QStringLiteral("乾造")));
     }
 
     // The same PDF text as qinghe-cli's, from each window that exports one.
@@ -196,6 +246,11 @@ class PaperTest : public QObject {
     }
 
   private:
+    // The text as the paper's tables hold it: no blanks, no colons after the rows' labels,
+    // no commas after their cells.
+    static QString Cells(QString s) {
+        return Squeezed(s.remove(QRegularExpression(QStringLiteral("[：:,，]"))));
+    }
     static QString Squeezed(QString s) {
         return s.remove(QRegularExpression(QStringLiteral("\\s")));
     }

@@ -38,7 +38,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$cli" chart --date 1984-06
   --sex 男 --pdf "$prefix/chart-pdf.pdf" || fail "chart --pdf"
 pdftotext -layout "$prefix/chart-pdf.pdf" "$prefix/pdftext.txt"
 rm "$prefix/chart-pdf.pdf"
-grep -q "八字：甲子" "$prefix/pdftext.txt" || fail "the PDF's text has no 八字：甲子"
+grep -Eq "八字 +甲子" "$prefix/pdftext.txt" || fail "the PDF's text has no 八字 甲子"
 
 # QINGHE_DATA_DIR overrides the folder; an empty one is reported by name.
 empty=$(mktemp -d)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # kept-database.sh CLI: qinghe-cli kept on a database of its own. Two processes keeping 200
-# names each at once keep all 400; a garbage file is set aside and said, a newer database left
+# names each at once keep all 400; a poetry name's line is its 出处 in score --kept --csv, and a
+# saved baby's list is its own; a garbage file is set aside and said, a newer database left
 # alone, a device or FIFO at the database's place refused within 5 s; nothing is emptied.
 set -uo pipefail
 cli=$1
@@ -24,6 +25,20 @@ wait $a || fail "the first writer failed"
 wait $b || fail "the second writer failed"
 kept=$("$cli" kept list | wc -l)
 [ "$kept" -eq 400 ] || fail "two writers kept $kept names, not 400"
+
+# A poetry name keeps its line: the comparison's 出处 in the CSV; each baby has a list of its own.
+home2=$home/p
+mkdir -p "$home2"
+XDG_DATA_HOME=$home2 "$cli" kept add 林静姝 --page poetry --source 静女其姝，俟我于城隅 ||
+  fail "poetry name not kept"
+csv=$(XDG_DATA_HOME=$home2 "$cli" score --kept --date 2025-03-08 --time 09:05 --sex 女 --csv)
+grep -q '^林静姝,.*静女其姝，俟我于城隅' <<<"$csv" || fail "no 出处 in the CSV: $csv"
+XDG_DATA_HOME=$home2 "$cli" baby save 大宝 --date 2025-03-08 --time 09:05 --sex 女 ||
+  fail "baby not saved"
+XDG_DATA_HOME=$home2 "$cli" kept add 林书仪 --baby 大宝 || fail "name not kept for 大宝"
+[ "$(XDG_DATA_HOME=$home2 "$cli" kept list --baby 大宝 | cut -f2)" = 林书仪 ] ||
+  fail "大宝's list: $(XDG_DATA_HOME=$home2 "$cli" kept list --baby 大宝)"
+[ "$(XDG_DATA_HOME=$home2 "$cli" kept list | cut -f2)" = 林静姝 ] || fail "the current list changed"
 
 # Garbage at the database's place: set aside with its new name said, a new database made.
 mkdir -p "$home/g/qinghe"

@@ -17,42 +17,63 @@ import sqlite3
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BIN = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "bin")
+CLASSICAL = "--classical" in sys.argv[1:]
+ARGS = [a for a in sys.argv[1:] if a != "--classical"]
+BIN = ARGS[0] if ARGS else os.path.join(ROOT, "build", "bin")
 JIEBA = "/usr/lib/python3/dist-packages/jieba/dict.txt"
 PROPER = {"ns", "nt", "nrt", "nrfg"}
 EVERYDAY = set("n nz ns nt s v vn vd t f m q r d c p u l i".split())
+# The particles and pronouns of the classical language: a pair holding one is a fragment of
+# its line, never a name word.
+PARTICLES = set("之兮以其于而乎也者所与不无莫何焉哉矣亦乃则此彼我尔汝吾余曰谓维惟斯夫")
 
 
 def dictionary_words():
+    """jieba's two-character words: the name words (neither proper names nor everyday words)
+    and the words ruled out."""
     with open(os.path.join(ROOT, "data", "filter", "name_words.tsv"), encoding="utf-8") as f:
         good = {line.split("\t")[0] for line in f}
-    words = set()
+    words, ruled_out = set(), set()
     with open(JIEBA, encoding="utf-8") as f:
         for line in f:
             word, frequency, tag = line.split()
+            if len(word) != 2:
+                continue
             everyday = int(frequency) >= 20 and tag in EVERYDAY and word not in good
-            if len(word) == 2 and tag not in PROPER and not everyday:
-                words.add(word)
-    return words
+            (ruled_out if tag in PROPER or everyday else words).add(word)
+    return words, ruled_out
+
+
+def bad_words():
+    with open(os.path.join(ROOT, "data", "filter", "bad_words.tsv"), encoding="utf-8") as f:
+        return {line.split("\t")[0] for line in f}
+
+
+def is_candidate(a, b, offered, words, ruled_out, bad):
+    if a == b or a not in offered or b not in offered:
+        return False
+    if not CLASSICAL:
+        return (offered[a] == 2 or offered[b] == 2) and a + b in words
+    return (a + b not in ruled_out and not (PARTICLES & {a, b})
+            and not any(w in a + b for w in bad))
 
 
 def main():
     names = sqlite3.connect(os.path.join(BIN, "Redoviv.dll"))
     poems = sqlite3.connect(os.path.join(BIN, "TalBirth.dll"))
     offered = dict(names.execute("select zi, Aflag from word where Aflag is null or Aflag = 2"))
-    words = dictionary_words()
+    words, ruled_out = dictionary_words()
+    bad = bad_words()
     uses = collections.Counter()
     first = {}
-    for text, title, author in poems.execute("select d_nr, d_title, d_author from sg order by d_num"):
+    for text, title, author, dynasty in poems.execute(
+            "select d_nr, d_title, d_author, d_dynasty from sg order by d_num"):
         for line in re.split(r"[^\u4e00-\u9fff]+", text):
             for a, b in zip(line, line[1:]):
-                if a == b or a not in offered or b not in offered:
-                    continue
-                if offered[a] != 2 and offered[b] != 2 or a + b not in words:
-                    continue
-                uses[a + b] += 1
-                first.setdefault(a + b, (line, title, author))
-    print("word\tline\ttitle\tauthor\tpoems")
+                if is_candidate(a, b, offered, words, ruled_out, bad):
+                    uses[a + b] += 1
+                    first.setdefault(a + b, (line, title, author) + ((dynasty,) if CLASSICAL else ()))
+    print("word\tline\ttitle\tauthor\t" + ("dynasty\t" if CLASSICAL else "") + "poems")
     for word, n in sorted(uses.items(), key=lambda kv: (-kv[1], kv[0])):
         print("\t".join((word, *first[word], str(n))))
 

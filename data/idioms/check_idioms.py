@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks idioms.txt: UTF-8, one idiom a line, exactly four Chinese characters, no blank
-line and no duplicate; at least 3,000 idioms using at least 2,000 different characters. When
+line and no duplicate; at least 3,000 idioms using at least 2,000 different characters; and
+senses.tsv: each idiom's sense in one line of at most 20 characters. When
 the jieba dictionary of Debian's python3-jieba is installed, every line must also be an
 idiom there (part of speech i) that its corpus counts at least 4 times.
 
@@ -16,6 +17,21 @@ MIN_IDIOMS, MIN_CHARS, MIN_COUNT = 3000, 2000, 4
 
 def is_han(c):
     return "\u4e00" <= c <= "\u9fff" or "\u3400" <= c <= "\u4dbf"
+
+
+def check_senses(idioms):
+    """senses.tsv: the header idiom, sense, then every idiom of the list once, in its order,
+    with a sense of one to 20 characters and no full stop at its end."""
+    with open(os.path.join(HERE, "senses.tsv"), encoding="utf-8") as f:
+        rows = [line.split("\t") for line in f.read().split("\n") if line]
+    faults = [] if rows[:1] == [["idiom", "sense"]] else ["senses.tsv: header is not idiom, sense"]
+    rows = rows[1:]
+    if [r[0] for r in rows] != idioms:
+        faults.append("senses.tsv: not the idioms of idioms.txt in its order")
+    for r in rows:
+        if len(r) != 2 or not 1 <= len(r[1]) <= 20 or r[1].endswith("。"):
+            faults.append(f"senses.tsv: bad sense {r}")
+    return faults
 
 
 def main():
@@ -46,6 +62,7 @@ def main():
         for line in lines:
             if idioms.get(line, 0) < MIN_COUNT:
                 faults.append(f"{line}: not an idiom of the jieba dictionary seen {MIN_COUNT} times")
+    faults += check_senses(lines)
     print(f"idioms.txt: {len(lines)} idioms, {len(chars)} different characters")
     for fault in faults:
         print("fault:", fault, file=sys.stderr)

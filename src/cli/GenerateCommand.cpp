@@ -1,10 +1,10 @@
 // qinghe-cli generate: names as the naming and poetry pages make them. Classic mode prints
 // names one per line in the order the memo shows them; list and idiom modes print the rows of
-// one page of the grid (nine tab-separated cells), pages 1 to N in turn; poetry mode prints
-// the poetry page's list. By appeal (the default) every mode gives the best score first and
-// within it the most appealing names; with --order score classic mode walks its bands, list
-// and idiom modes draw pages with the generator seeded by --seed, and poetry mode lists the
-// lowest score first.
+// one page of the grid (nine tab-separated cells, and in idiom mode the idiom the name comes
+// from), pages 1 to N in turn; poetry mode prints the poetry page's list. By appeal (the default)
+// every mode gives the best score first and within it the most appealing names; with --order score
+// classic mode walks its bands, list and idiom modes draw pages with the generator seeded by
+// --seed, and poetry mode lists the lowest score first.
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -93,6 +93,7 @@ int GenerateList(const GenerateValues& v, bool idiom) {
     for (const GridRow& row : rows) {
         std::string line;
         for (const std::string& cell : row.cells) line += (line.empty() ? "" : "\t") + cell;
+        if (idiom) line += "\t" + row.idiom;  // the idiom the name comes from
         std::printf("%s\n", line.c_str());
     }
     return 0;
@@ -121,8 +122,10 @@ int GeneratePoetry(const GenerateValues& v) {
         std::printf("%s\n", n.Text().c_str());
         if (++printed == limit) flag = false;
     });
-    if (found == 0)
-        throw InputRefused("提示：起名要符合多个条件，请添加更多诗词或文字内容方可起出更多名字！");
+    if (found == 0) {
+        const std::string ruledOut = PoemWordsRuledOut(s);
+        throw InputRefused(!ruledOut.empty() ? ruledOut : std::string(kFewPoemNames));
+    }
     return 0;
 }
 

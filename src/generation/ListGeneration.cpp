@@ -143,6 +143,60 @@ std::string ListQuery(const ListSettings& s, const ListRun& run, int surnameLeng
     return sql + ")d ";
 }
 
+IdiomIndex::IdiomIndex(std::string_view list) {
+    for (std::size_t from = 0; from < list.size();) {
+        const std::size_t to = std::min(list.find('\n', from), list.size());
+        const std::string idiom = Trim(list.substr(from, to - from));
+        from = to + 1;
+        if (idiom.empty()) continue;
+        for (const std::string& c : Utf8Chars(idiom)) {
+            std::vector<std::size_t>& holding = m_byChar[c];
+            if (holding.empty() || holding.back() != m_idioms.size())
+                holding.push_back(m_idioms.size());
+        }
+        m_idioms.push_back(idiom);
+    }
+}
+
+std::string IdiomIndex::IdiomsOfName(std::string_view given) const {
+    const std::vector<std::string> chars = Utf8Chars(given);
+    if (chars.empty()) return {};
+    const auto found = m_byChar.find(chars.front());
+    if (found == m_byChar.end()) return {};
+    // The idioms holding every character, in the list's order.
+    std::vector<std::size_t> all;
+    for (const std::size_t i : found->second) {
+        bool holds = true;
+        for (std::size_t k = 1; k < chars.size() && holds; ++k)
+            holds = m_idioms[i].find(chars[k]) != std::string::npos;
+        if (holds) all.push_back(i);
+    }
+    const auto inOrder = [&](const std::string& idiom) {
+        std::size_t at = 0;
+        for (const std::string& c : chars) {
+            at = idiom.find(c, at);
+            if (at == std::string::npos) return false;
+            at += c.size();
+        }
+        return true;
+    };
+    // 0: the name as it stands, 1: its characters in order, 2: in any order.
+    const auto fit = [&](const std::string& idiom) {
+        return idiom.find(given) != std::string::npos ? 0 : inOrder(idiom) ? 1 : 2;
+    };
+    const auto best = std::min_element(all.begin(), all.end(), [&](std::size_t a, std::size_t b) {
+        return fit(m_idioms[a]) < fit(m_idioms[b]);
+    });
+    if (best != all.end()) return m_idioms[*best];
+    std::string each;
+    for (const std::string& c : chars) {
+        const auto holding = m_byChar.find(c);
+        if (holding == m_byChar.end()) return {};
+        each += (each.empty() ? "" : "／") + m_idioms[holding->second.front()];
+    }
+    return each;
+}
+
 ListResult::ListResult(ListRun run, std::string surname, std::vector<ListRow> rows, bool inOrder)
     : m_run(std::move(run)),
       m_surname(std::move(surname)),
@@ -152,6 +206,7 @@ ListResult::ListResult(ListRun run, std::string surname, std::vector<ListRow> ro
     m_run.Redraws = RedrawsFor(m_run.ResultCount);
     m_run.ShownCount = 0;
     m_shown.assign(m_rows.size(), false);
+    if (!m_run.Idioms.empty()) m_idioms.emplace(m_run.Idioms);
 }
 
 std::string SurnameRefusal(std::string_view surname, bool strokesNeeded) {
@@ -245,6 +300,7 @@ GridRow ListResult::GridRowOf(const ListRow& row, int number) const {
                row.wg,
                row.sc,
                std::to_string(row.zf) + AppealMark(row.appeal)};
+    if (m_idioms) g.idiom = m_idioms->IdiomsOfName(row.zi);
     return g;
 }
 
@@ -277,6 +333,29 @@ std::string LoadIdiomList() {
     for (RefQuery q(kRedoviv, "select cy from chengyu order by xh"); !q.Eof(); q.Next())
         text += Concat({text.empty() ? "" : "\n", q.AsText(0)});
     return text;
+}
+
+std::map<std::string, std::string> LoadIdiomSenses() {
+    std::map<std::string, std::string> senses;
+    for (RefQuery q(kRedoviv, "select cy, js from chengyu"); !q.Eof(); q.Next())
+        senses[q.AsText(0)] = q.AsText(1);
+    return senses;
+}
+
+std::vector<std::string> IdiomSenseLines(std::string_view idioms,
+                                         const std::map<std::string, std::string>& senses) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < idioms.size();) {
+        const std::size_t to = std::min(idioms.find("／", from), idioms.size());
+        const std::string idiom(idioms.substr(from, to - from));
+        from = to == idioms.size() ? to : to + std::string_view("／").size();
+        if (idiom.empty()) continue;
+        const auto sense = senses.find(idiom);
+        lines.push_back(sense == senses.end() || sense->second.empty()
+                            ? idiom
+                            : Concat({idiom, "：", sense->second}));
+    }
+    return lines;
 }
 
 std::string ListHighScoreText(const GridRow& row) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -70,6 +71,7 @@ std::string ListQuery(const ListSettings& settings, const ListRun& run, int surn
 // for a name of high appeal).
 struct GridRow {
     std::array<std::string, 9> cells;
+    std::string idiom;  // idiom mode: IdiomsOfName, the idiom or idioms the name comes from
     int score = 0;
     std::string name;   // surname and given name
     int resultRow = 0;  // the result row shown, from 1 (the shown list CBName)
@@ -87,6 +89,27 @@ struct ListRow {
 // `strokesNeeded`, a character the table has no strokes for; empty when it can be used. Every
 // mode of the window and qinghe-cli say it before a run.
 std::string SurnameRefusal(std::string_view surname, bool strokesNeeded);
+
+// Each idiom of table chengyu with its sense in one line; throws ReferenceDbError.
+std::map<std::string, std::string> LoadIdiomSenses();
+// What IdiomsOfName gave, each idiom with its sense: "知书达理：有学识，懂事理", one a line.
+std::vector<std::string> IdiomSenseLines(std::string_view idioms,
+                                         const std::map<std::string, std::string>& senses);
+
+// The idioms of a list, found by the characters they hold.
+class IdiomIndex {
+  public:
+    explicit IdiomIndex(std::string_view list);  // one idiom a line (LoadIdiomList)
+    // Where a given name of idiom mode comes from: the first idiom that holds the given name
+    // as it stands (知书 in 知书达理), else one that holds its characters in order, else in any
+    // order; else, for each character, the first idiom that holds it, joined by "／"
+    // (书香门第／仪态万方). Empty when a character is in no idiom.
+    std::string IdiomsOfName(std::string_view given) const;
+
+  private:
+    std::vector<std::string> m_idioms;
+    std::map<std::string, std::vector<std::size_t>> m_byChar;  // in the list's order
+};
 
 // A run's result: built by RunListGeneration, paged by NextPage.
 class ListResult {
@@ -108,7 +131,8 @@ class ListResult {
     GridRow GridRowOf(const ListRow& row, int number) const;
 
     ListRun m_run;
-    std::string m_surname;  // trimmed
+    std::optional<IdiomIndex> m_idioms;  // idiom mode
+    std::string m_surname;               // trimmed
     std::vector<ListRow> m_rows;
     std::vector<bool> m_shown;  // by result row, the shown list CBName
     bool m_inOrder = false;

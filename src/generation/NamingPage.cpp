@@ -37,6 +37,9 @@
 
 namespace {
 
+// The grid's tenth column: the idiom a name of idiom mode comes from.
+constexpr int kIdiomColumn = 9;
+
 std::string Trimmed(const QString& text) {
     return qinghe::Trim(text.toStdString());
 }
@@ -159,7 +162,7 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     m_memoSuccess->setLineWrapMode(QTextEdit::NoWrap);
     results->addWidget(m_memoSuccess, 1);
 
-    m_grid = new QTableWidget(0, 9, this);
+    m_grid = new QTableWidget(0, 10, this);
     m_grid->setObjectName(QStringLiteral("RzStringGrid1"));
     m_grid->setAccessibleName(QStringLiteral("起名结果表"));
     m_grid->verticalHeader()->hide();
@@ -185,10 +188,12 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(
         std::max(18, m_grid->fontMetrics().height() + 4));
-    m_grid->setHorizontalHeaderLabels(
-        {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("繁体字"),
-         QStringLiteral("拼音"), QStringLiteral("五行"), QStringLiteral("笔画"),
-         QStringLiteral("五格"), QStringLiteral("三才"), QStringLiteral("分数")});
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("编号"), QStringLiteral("名称"),
+                                       QStringLiteral("繁体字"), QStringLiteral("拼音"),
+                                       QStringLiteral("五行"), QStringLiteral("笔画"),
+                                       QStringLiteral("五格"), QStringLiteral("三才"),
+                                       QStringLiteral("分数"), QStringLiteral("成语")});
+    m_grid->setColumnHidden(kIdiomColumn, true);  // idiom mode's alone
     m_grid->hide();
     results->addWidget(m_grid, 1);
 
@@ -584,26 +589,38 @@ void NamingPage::ShowNextGridPage() {
     // A threshold that is no number copies nothing.
     const std::optional<int> threshold =
         m_initFee->isChecked() ? ScoreOfBox(m_sorcss) : std::nullopt;
-    const QString mode =
-        GridMode() == qinghe::ListMode::Idiom ? QStringLiteral("成语") : QStringLiteral("列表");
+    const bool idiom = GridMode() == qinghe::ListMode::Idiom;
+    const QString mode = idiom ? QStringLiteral("成语") : QStringLiteral("列表");
+    m_grid->setColumnHidden(kIdiomColumn, !idiom);
     for (std::size_t r = 0; r < page.size(); ++r) {
         const qinghe::GridRow& row = page[r];
         // The last columns (五格, 三才, 分数) lie beyond the grid's right edge at the window's
         // own size: every cell of a row names them in its tooltip.
-        const QString tip = QStringLiteral("%1  五格：%2  三才：%3  分数：%4")
-                                .arg(QString::fromStdString(row.cells.at(1)),
-                                     QString::fromStdString(row.cells.at(6)),
-                                     QString::fromStdString(row.cells.at(7)),
-                                     QString::fromStdString(row.cells.at(8)));
+        const QString idiomText = QString::fromStdString(row.idiom);
+        QString tip = QStringLiteral("%1  五格：%2  三才：%3  分数：%4")
+                          .arg(QString::fromStdString(row.cells.at(1)),
+                               QString::fromStdString(row.cells.at(6)),
+                               QString::fromStdString(row.cells.at(7)),
+                               QString::fromStdString(row.cells.at(8)));
+        if (idiom)
+            tip += QStringLiteral("\n成语：") +
+                   qinghe::IdiomLines(idiomText).join(QStringLiteral("；"));
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(row.cells[c]));
             item->setToolTip(tip);
+            // The name says where it comes from, for the meaning panel and the shortlist.
+            if (c == 1) {
+                item->setData(qinghe::kModeRole, mode);
+                item->setData(qinghe::kSourceRole, idiomText);
+            }
             m_grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
+        if (idiom)
+            m_grid->setItem(static_cast<int>(r), kIdiomColumn, new QTableWidgetItem(idiomText));
         if (threshold && qinghe::IsListHighScore(*threshold, row)) {
             auto* item =
                 new QListWidgetItem(QString::fromStdString(qinghe::ListHighScoreText(row)));
-            qinghe::SetFoundBy(item, mode);
+            qinghe::SetFoundBy(item, mode, idiomText);
             m_lists.lists[0]->addItem(item);
         }
         m_shownRows->addItem(QString::number(row.resultRow));

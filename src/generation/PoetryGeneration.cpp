@@ -144,29 +144,22 @@ std::string PoetryQuery(const PoetrySettings& s) {
 
 namespace {
 
-// A character generation may offer, as table word gives it.
-struct Offered {
-    int strokes = 0;
-    std::string element;
-    bool poetryOnly = false;  // Aflag 2: offered by poetry mode, in a reviewed word only
-};
-
-std::unordered_map<std::string, Offered> OfferedCharacters() {
-    std::unordered_map<std::string, Offered> chars;
-    for (RefQuery q(kRedoviv,
-                    "select zi, bh, wuhang, Aflag from word where Aflag is null or "
-                    "Aflag = 2");
+// The characters generation may offer (table word, Aflag empty or 2) with their elements.
+std::unordered_map<std::string, std::string> OfferedElements() {
+    std::unordered_map<std::string, std::string> chars;
+    for (RefQuery q(kRedoviv, "select zi, wuhang from word where Aflag is null or Aflag = 2");
          !q.Eof(); q.Next())
-        chars[q.AsText(0)] = {static_cast<int>(q.AsInteger(1)), q.AsText(2), !q.IsNull(3)};
+        chars[q.AsText(0)] = q.AsText(1);
     return chars;
 }
 
-// The names made of a reviewed word of the poems (table ciyu) that holds a character only
-// poems offer and stands in the text as it is written, its two characters side by side:
-// 婵娟 of 千里共婵娟. Each suits the sex, has a stroke combination of table zh (its score is
-// the name's) and the favoured elements as the query asks them. Lowest score first, as the
-// query gives its names.
-std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s) {
+// The names made of a reviewed word of the poems (table ciyu) that stands in the text as it is
+// written, its two characters side by side: 婵娟 of 千里共婵娟, 静姝 of 静女其姝. Each suits the
+// sex, has a stroke combination of table zh (its score is the name's) and the favoured
+// elements as the query asks them; `ruledOut` gets the words the elements alone kept out, with
+// their characters' elements ("清扬（水木）"). Lowest score first, as the query gives its names.
+std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s,
+                                         std::vector<std::string>* ruledOut = nullptr) {
     std::vector<GeneratedName> names;
     const std::vector<std::string> surname = Utf8Chars(s.surname);
     if (!s.twoCharGiven || surname.empty() || surname.size() > 2) return names;
@@ -175,7 +168,7 @@ std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s) {
     for (RefQuery q(kRedoviv, "select ci, xb from ciyu"); !q.Eof(); q.Next())
         words[q.AsText(0)] = SexOfText(q.AsText(1));
     // Read only when the text holds one of the words, which most texts do not.
-    std::optional<std::unordered_map<std::string, Offered>> offered;
+    std::optional<std::unordered_map<std::string, std::string>> offered;
     std::unordered_set<std::string> seen;
     std::string previous;
     for (const std::string& c : Utf8Chars(s.text)) {
@@ -183,20 +176,22 @@ std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s) {
         const auto word = words.find(a + c);
         if (word == words.end() || (word->second && (*word->second == Sex::Male) != s.boy))
             continue;
-        if (!offered) offered = OfferedCharacters();
+        if (!offered) offered = OfferedElements();
         const auto ia = offered->find(a), ib = offered->find(c);
         if (ia == offered->end() || ib == offered->end()) continue;
-        const Offered &x = ia->second, &y = ib->second;
-        if (!x.poetryOnly && !y.poetryOnly) continue;  // the query's own pairs
+        const std::string &x = ia->second, &y = ib->second;
         const std::string& e1 = s.elements.e1;
         const std::string& e2 = s.elements.e2;
         const bool fits = e1.empty()   ? true
-                          : e2.empty() ? x.element == e1 || y.element == e1
-                                       : (x.element == e1 && y.element == e2) ||
-                                             (x.element == e2 && y.element == e1);
-        if (!fits || !seen.insert(word->first).second) continue;
+                          : e2.empty() ? x == e1 || y == e1
+                                       : (x == e1 && y == e2) || (x == e2 && y == e1);
+        if (!seen.insert(word->first).second) continue;
         const int score = CombinationScore(surname[0], surname.size() > 1 ? surname[1] : "", a, c);
-        if (score != 0) names.push_back({s.surname + word->first, score});
+        if (score == 0) continue;
+        if (fits)
+            names.push_back({s.surname + word->first, score});
+        else if (ruledOut != nullptr)
+            ruledOut->push_back(Concat({word->first, "（", x, y, "）"}));
     }
     std::stable_sort(
         names.begin(), names.end(),
@@ -211,6 +206,8 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
     const auto filter = s.filterNames ? LoadNameFilterTables() : nullptr;
     const auto appeal = s.byAppeal ? LoadAppealTables() : nullptr;
     const std::vector<GeneratedName> words = PoemWordNames(s);
+    std::unordered_set<std::string> wordNames;  // offered as words: not again from the query
+    for (const GeneratedName& w : words) wordNames.insert(w.name);
     auto word = words.begin();
     int handed = 0;
     struct Ranked {
@@ -241,14 +238,14 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
         // The poem's words go in among the query's names by score, after those of their score.
         for (; word != words.end() && word->score < name.score && keepGoing; ++word)
             hand(*word, true);
-        hand(name, false);
+        if (!wordNames.count(name.name)) hand(name, false);
     }
     for (; word != words.end() && keepGoing; ++word) hand(*word, true);
-    // The best score first; within a score by appeal, a reviewed word of the poem counting
-    // as the most appealing.
+    // The poem's reviewed words first, then the other names; each by score, best first, and
+    // within a score by appeal.
     std::vector<AppealKey> keys;
     for (const Ranked& r : ranked)
-        keys.push_back({r.name.score, r.fromWord ? 100 + r.appeal : r.appeal,
+        keys.push_back({r.fromWord ? 1000 + r.name.score : r.name.score, r.appeal,
                         r.name.name.substr(std::min(s.surname.size(), r.name.name.size()))});
     for (const std::size_t i : AppealOrder(keys)) {
         if (!keepGoing) break;
@@ -256,6 +253,21 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
         ++handed;
     }
     return handed;
+}
+
+std::string PoemWordsRuledOut(const PoetrySettings& s) {
+    if (s.elements.e1.empty()) return {};
+    std::vector<std::string> ruledOut;
+    PoemWordNames(s, &ruledOut);
+    if (ruledOut.empty()) return {};
+    std::string words;
+    for (std::size_t i = 0; i < ruledOut.size() && i < 6; ++i)
+        words += (i == 0 ? "" : "、") + ruledOut[i];
+    if (ruledOut.size() > 6) words += "等";
+    const std::string favoured =
+        s.elements.e1 + (s.elements.e2.empty() ? "" : "、" + s.elements.e2);
+    return Concat(
+        {"诗中的名字词", words, "不合五行喜用（", favoured, "），都被排除；取消“五行喜用”可见。"});
 }
 
 SourceLineIndex::SourceLineIndex(std::string_view text) {

@@ -49,8 +49,9 @@ struct PoetrySettings {
     ElementChoice elements;    // the five-element option, prepared
     std::string text;          // MemoYixuan: the chosen poems or any text
     bool filterNames = true;   // the page's name filter
-    // The names by score, best first, and within a score the poem's reviewed words, then by
-    // appeal (NameAppeal.h); false: lowest score first, as the query gives them.
+    // The poem's reviewed words first, then the other names, each by score, best first, and
+    // within a score by appeal (NameAppeal.h); false: lowest score first, as the query gives
+    // them.
     bool byAppeal = true;
 };
 
@@ -69,6 +70,15 @@ std::string PoetryQuery(const PoetrySettings& settings);
 // Returns the number of names handed over. Throws ReferenceDbError for a failed query.
 int RunPoetryGeneration(const PoetrySettings& settings, const std::atomic<bool>& keepGoing,
                         const std::function<void(const GeneratedName&)>& sink);
+
+// What is said when a text gives no name.
+inline constexpr std::string_view kFewPoemNames =
+    "提示：起名要符合多个条件，请添加更多诗词或文字内容方可起出更多名字！";
+
+// Why the favoured elements leave the text's reviewed words out, when they do: "诗中的名字词
+// 清扬（水木）、子衿（水金）不合五行喜用（木），都被排除……"; empty when the option is off or
+// no word of the text was kept out by it.
+std::string PoemWordsRuledOut(const PoetrySettings& settings);
 
 // Where a name comes from: the lines of `text` holding a given-name character, each such
 // character marked 「」, in text order.

@@ -341,10 +341,16 @@ void PoetryPage::RzBitBtn33Click() {
         failed = true;  // a failed or stopped query ends the generation without a word
     }
     if (!cleared) names->clear();
-    if (found == 0 && m_running && !failed)
+    if (found == 0 && m_running && !failed) {
+        std::string said;
+        try {
+            said = qinghe::PoemWordsRuledOut(s);  // the elements may be what left nothing
+        } catch (const qinghe::ReferenceDbError&) {
+        }
         qinghe::ShowInfo(
-            QStringLiteral("提示：起名要符合多个条件，请添加更多诗词或文字内容方可起出更多名字！"),
+            QString::fromStdString(said.empty() ? std::string(qinghe::kFewPoemNames) : said),
             QStringLiteral("起名提示"));
+    }
 }
 
 void PoetryPage::ShowPoemList() {

@@ -60,8 +60,9 @@ std::vector<TableDef> BuildSchema() {
         // years) and whether it is hard to read at a glance (nd 1): what the appeal of a name
         // reads.
         {kRedoviv, "zipin", {{"zi", T}, {"nan", I}, {"nv", I}, {"xin", I}, {"nd", I}}, {}},
-        // The idiom list of idiom mode, in the order of its file (xh from 1).
-        {kRedoviv, "chengyu", {{"xh", I}, {"cy", T}}, {}},
+        // The idiom list of idiom mode, in the order of its file (xh from 1), with each
+        // idiom's sense in one line (js).
+        {kRedoviv, "chengyu", {{"xh", I}, {"cy", T}, {"js", T}}, {}},
         {kTalFile, "sancai", {{"title", T}, {"djc", I}}, {{"title"}}},
         {kTalFile,
          "sancai2009",

@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "generation/ListGeneration.h"
 #include "numerology/Meanings.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/Controls.h"
@@ -125,17 +126,18 @@ QString MeaningText(const std::string& given) {
 namespace {
 
 // What the panel says of an entry: the name, what its characters mean and its source, then the
-// poem line or idiom it was found by.
+// poem line or the idioms (each with its sense) it was found by.
 QString PanelText(const QString& entry, const QString& surname, const QString& foundBy,
                   const QString& mode) {
     const QString name = NameOfEntry(entry);
     if (name.isEmpty()) return {};
     QStringList lines{name};
     if (const QString meaning = NameTipText(name, surname); !meaning.isEmpty()) lines << meaning;
-    if (!foundBy.isEmpty())
-        lines << (mode == QStringLiteral("成语") ? QStringLiteral("成语：")
-                                                 : QStringLiteral("诗句：")) +
-                     foundBy;
+    if (foundBy.isEmpty()) return lines.join(QLatin1Char('\n'));
+    if (mode == QStringLiteral("成语"))
+        for (const QString& idiom : IdiomLines(foundBy)) lines << QStringLiteral("成语：") + idiom;
+    else
+        lines << QStringLiteral("诗句：") + foundBy;
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -149,6 +151,21 @@ void ShowIndex(QPlainTextEdit* panel, const QModelIndex& at, const SurnameOf& su
 }
 
 }  // namespace
+
+QStringList IdiomLines(const QString& idioms) {
+    // Read once, at the first idiom shown; without the reference files the idioms alone.
+    static const std::map<std::string, std::string> senses = [] {
+        try {
+            return LoadIdiomSenses();
+        } catch (const ReferenceDbError&) {
+            return std::map<std::string, std::string>{};
+        }
+    }();
+    QStringList lines;
+    for (const std::string& line : IdiomSenseLines(idioms.toStdString(), senses))
+        lines << QString::fromStdString(line);
+    return lines;
+}
 
 QPlainTextEdit* AddMeaningPanel(const ListTabControls& tabs, const char* name, SurnameOf surname) {
     auto* column = new QWidget(tabs.tabs->parentWidget());

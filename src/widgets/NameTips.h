@@ -51,6 +51,10 @@ void FollowNames(QPlainTextEdit* panel, QAbstractItemView* view, SurnameOf surna
                  int nameColumn = 0);
 void FollowNames(QPlainTextEdit* panel, QTextEdit* memo, SurnameOf surname);
 
+// The idioms a name of idiom mode comes from ("知书达理／仪态万方"), each with its sense:
+// "知书达理：有学识，懂事理".
+QStringList IdiomLines(const QString& idioms);
+
 // The block under a name report that says what the name means: hidden until ShowNameMeaning.
 QLabel* NewNameMeaningBlock(QWidget* parent, const QString& name);
 // Shows the meaning lines and source line of a given name on the block, as qinghe-cli meaning

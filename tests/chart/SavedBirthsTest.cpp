@@ -24,16 +24,18 @@ class SavedBirthsTest : public ::testing::Test {
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
+    // The strings are moved in: GCC 12 at -O3 takes short literals assigned in place for an
+    // overlapping copy (-Wrestrict).
     static Birth Hangzhou() {
         Birth b;
-        b.surname = "林";
+        b.surname = std::string("林");
         b.input.sex = Sex::Female;
-        b.input.year = "2025";
-        b.input.month = "3";
-        b.input.day = "8";
-        b.input.hourText = "巳 9";
-        b.input.minute = "30";
-        b.input.place = "浙江杭州市";
+        b.input.year = std::string("2025");
+        b.input.month = std::string("3");
+        b.input.day = std::string("8");
+        b.input.hourText = std::string("巳 9");
+        b.input.minute = std::string("30");
+        b.input.place = std::string("浙江杭州市");
         b.input.dayStart = DayStart::Hour23;
         return b;
     }

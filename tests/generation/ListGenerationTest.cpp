@@ -300,5 +300,35 @@ TEST_F(ListRunTest, GridColumnsOfATwoCharacterSurname) {
     EXPECT_EQ(g.cells[3].find("、"), std::string::npos);  // one reading each
 }
 
+// Where a name of idiom mode comes from: the idiom holding the name as it stands before one
+// holding its characters apart, in order before out of order; else an idiom for each character.
+TEST(IdiomIndex, TheIdiomANameComesFrom) {
+    const IdiomIndex idioms("书香门第\n仪态万方\n理书知达\n知书达理\n礼贤下士\n");
+    EXPECT_EQ(idioms.IdiomsOfName("知书"), "知书达理");
+    EXPECT_EQ(idioms.IdiomsOfName("书理"), "知书达理");  // in order, though listed after
+    EXPECT_EQ(idioms.IdiomsOfName("理知"), "理书知达");
+    EXPECT_EQ(idioms.IdiomsOfName("书仪"), "书香门第／仪态万方");
+    EXPECT_EQ(idioms.IdiomsOfName("方"), "仪态万方");
+    EXPECT_EQ(idioms.IdiomsOfName("书鑫"), "");  // 鑫 is in none
+    EXPECT_EQ(IdiomIndex("").IdiomsOfName("书"), "");
+}
+
+// Every row of an idiom run names its idiom, whose characters hold the given name's.
+TEST_F(ListRunTest, EveryIdiomRowNamesItsIdiom) {
+    ListSettings s;
+    s.surname = "林";
+    s.mode = ListMode::Idiom;
+    auto r = RunListGeneration(s);
+    ASSERT_TRUE(r);
+    std::mt19937 random(1);
+    const std::vector<GridRow> page = r->NextPage(random);
+    ASSERT_FALSE(page.empty());
+    for (const GridRow& g : page) {
+        ASSERT_FALSE(g.idiom.empty()) << g.name;
+        for (const std::string& c : Utf8Chars(g.name.substr(std::string("林").size())))
+            EXPECT_NE(g.idiom.find(c), std::string::npos) << g.name << " " << g.idiom;
+    }
+}
+
 }  // namespace
 }  // namespace qinghe

@@ -152,9 +152,66 @@ TEST_F(PoetryTest, PoetryCharactersOnlyInTheReviewedWordsOfTheText) {
     EXPECT_GT(fromWords, 0);
 }
 
+// The text's reviewed words come first, each side by side in the text as written, best score
+// first; the other names follow, and none of them is a word offered again.
+TEST_F(PoetryTest, TheTextsReviewedWordsComeFirst) {
+    std::set<std::string> words;
+    for (RefQuery q(kRedoviv, "select ci from ciyu"); !q.Eof(); q.Next()) words.insert(q.AsText(0));
+    for (const char* word : {"子衿", "修远", "怀瑾", "清扬"})
+        EXPECT_TRUE(words.count(word)) << word;
+    PoetrySettings s;
+    s.text = "青青子衿，悠悠我心。路漫漫其修远兮，吾将上下而求索。怀瑾握瑜兮，清扬婉兮。";
+    int fromWords = 0;
+    for (const auto& [surname, boy] : {std::pair{"林", false}, std::pair{"王", true},
+                                       std::pair{"陈", false}, std::pair{"赵", true}}) {
+        s.surname = surname;
+        s.boy = boy;
+        const std::vector<GeneratedName> names = Names(s);
+        std::set<std::string> seen;
+        bool others = false;  // the names after the words have begun
+        int previous = 101;
+        for (const GeneratedName& n : names) {
+            EXPECT_TRUE(seen.insert(n.name).second) << n.Text();
+            const std::string given = n.name.substr(std::string(surname).size());
+            const bool word = words.count(given) && s.text.find(given) != std::string::npos;
+            if (word) {
+                ++fromWords;
+                EXPECT_FALSE(others) << n.Text() << " after the other names";
+                EXPECT_LE(n.score, previous) << n.Text();
+                previous = n.score;
+            }
+            others = others || !word;
+        }
+    }
+    EXPECT_GT(fromWords, 0);
+}
+
+// With the favoured elements on, the words of the text they leave out are named with their
+// elements; with the option off nothing is said.
+TEST_F(PoetryTest, TheElementsThatRuleTheWordsOutAreNamed) {
+    PoetrySettings s;
+    s.surname = "林";
+    s.boy = false;
+    s.text = "青青子衿，悠悠我心。清扬婉兮。";
+    EXPECT_EQ(PoemWordsRuledOut(s), "");
+    int said = 0;
+    for (const char* element : {"金", "木", "水", "火", "土"}) {
+        s.elements = {element, ""};
+        const std::string text = PoemWordsRuledOut(s);
+        if (text.empty()) continue;
+        ++said;
+        EXPECT_NE(text.find(std::string("五行喜用（") + element + "）"), std::string::npos) << text;
+        EXPECT_TRUE(text.find("子衿（") != std::string::npos ||
+                    text.find("清扬（") != std::string::npos)
+            << text;
+    }
+    EXPECT_GT(said, 0);
+}
+
 // The names of a large selection (the first 200 poems, about 60 KB) are the ones the query
-// gave when it held the whole text: the same names in the same order, recorded as their
-// number and an FNV-1a hash of the list. The text is reduced before it reaches SQL.
+// gave when it held the whole text, with the text's reviewed words among them: the same names
+// in the same order, recorded as their number and an FNV-1a hash of the list (recorded again
+// when the reviewed words change). The text is reduced before it reaches SQL.
 TEST_F(PoetryTest, LargeSelectionGivesTheSameNamesAsTheWholeText) {
     PoetrySettings s;
     s.surname = "张";
@@ -166,8 +223,8 @@ TEST_F(PoetryTest, LargeSelectionGivesTheSameNamesAsTheWholeText) {
     for (const GeneratedName& n : names)
         for (const char c : n.Text() + "\n")
             hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    EXPECT_EQ(names.size(), 8458u);
-    EXPECT_EQ(hash, 12722975706733071284ull);
+    EXPECT_EQ(names.size(), 8467u);
+    EXPECT_EQ(hash, 12644352402916107442ull);
     EXPECT_LT(PoetryQuery(s).size(), 4000u);  // the text reduced to the pool characters it holds
 }
 

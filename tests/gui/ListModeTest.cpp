@@ -27,7 +27,8 @@ class ListModeTest : public QObject {
         for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < grid->columnCount(); ++c)
-                cells << (grid->item(r, c) != nullptr ? grid->item(r, c)->text() : QString());
+                if (!grid->isColumnHidden(c))
+                    cells << (grid->item(r, c) != nullptr ? grid->item(r, c)->text() : QString());
             rows << cells.join('\t');
         }
         return rows;  // a blank row, there should be none, shows as one of empty cells
@@ -118,6 +119,31 @@ class ListModeTest : public QObject {
         QVERIFY(m_shown.isEmpty());
         QCOMPARE(GridRows(w),
                  CliLines({"generate", QStringLiteral("李"), "--mode", "idiom", "--seed", "5"}));
+
+        // Every row shows the idiom its name comes from, in the tenth column; the name chosen
+        // shows it in the panel with its sense, and a name kept carries it.
+        auto* grid = w.findChild<QTableWidget*>("RzStringGrid1");
+        QVERIFY(!grid->isColumnHidden(9));
+        int shown = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QString idiom = grid->item(r, 9)->text();
+            const QString given = grid->item(r, 1)->text().mid(1);
+            bool holds = !idiom.isEmpty();
+            for (const QChar c : given) holds = holds && idiom.contains(c);
+            shown += holds;
+        }
+        QVERIFY(grid->rowCount() > 0);
+        QVERIFY2(shown * 10 >= grid->rowCount() * 9, qPrintable(QString::number(shown)));
+        grid->setCurrentCell(0, 1);
+        const QString panel = w.findChild<QPlainTextEdit*>("NameMeaning")->toPlainText();
+        const QString first = grid->item(0, 9)->text().section(QStringLiteral("／"), 0, 0);
+        QVERIFY2(panel.contains(QStringLiteral("成语：") + first + QStringLiteral("：")),
+                 qPrintable(panel));
+        QVERIFY(grid->item(0, 1)->toolTip().contains(first));
+        // Back in list mode the column goes.
+        w.findChild<QRadioButton*>("RzRadioButton7")->click();
+        w.findChild<QPushButton*>("RzBitBtn5")->click();
+        QVERIFY(grid->isColumnHidden(9));
     }
 
     void NoNameAndFailuresSaySo() {

@@ -599,11 +599,12 @@ class TFrmIndexTest : public QObject {
         auto* grid = w.findChild<QTableWidget*>("RzStringGrid1");
         QCOMPARE(w.Naming()->GridPageSize(), 500);
         QCOMPARE(grid->rowCount(), 0);  // no blank rows: as many as a run's page has names
-        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(grid->columnCount(), 10);
         QStringList header;
-        for (int c = 0; c < 9; ++c) header << grid->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < 10; ++c) header << grid->horizontalHeaderItem(c)->text();
         QCOMPARE(header, (QStringList{"编号", "名称", "繁体字", "拼音", "五行", "笔画", "五格",
-                                      "三才", "分数"}));
+                                      "三才", "分数", "成语"}));
+        QVERIFY(grid->isColumnHidden(9));  // the idiom a name comes from, in idiom mode only
         // The widths of the grid's design, widened where a column's longest text would be
         // cut: no text is cut.
         const int widths[9] = {36, 61, 61, 130, 58, 73, 90, 56, 30};

@@ -235,20 +235,24 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
         if (!seenNames.count(zi))
             throw std::runtime_error("name character " + zi + " is not in the table of 8,105");
 
-    // The words of the poems that both reviewers would give a child (婵娟, 玉宇), with the sex
-    // they suit: a name of poetry mode with a character of the poetry set is one of them.
-    const Tsv words = ReadTsv(src.dataDir + "/names/poem_words.tsv");
+    // The words of the poems that both reviewers would give a child (婵娟, 玉宇, 静姝, 思齐),
+    // with the sex they suit: poetry mode offers those of the chosen text first, and a name
+    // with a character of the poetry set is one of them. The first sheet reviewed the words
+    // of the poetry set's characters that jieba knows, the second every other pair of offered
+    // characters side by side in a line.
     Inserter insertWord(db, "ciyu", 2);
-    for (const auto& r : words.rows) {
-        if (r[words.Column("verdict")] != "keep") continue;
-        const std::string& word = r[words.Column("word")];
-        for (const std::string& c : Utf8Chars(word))
-            if (!nameChars.count(c) && !poetryChars.count(c))
-                throw std::runtime_error("poem word " + word +
-                                         " has a character generation "
-                                         "does not offer: " +
-                                         c);
-        insertWord.Row(word, r[words.Column("sex")]);
+    std::set<std::string> kept;
+    for (const char* sheet : {"/names/poem_words.tsv", "/names/classical_words.tsv"}) {
+        const Tsv words = ReadTsv(src.dataDir + sheet);
+        for (const auto& r : words.rows) {
+            if (r[words.Column("verdict")] != "keep") continue;
+            const std::string& word = r[words.Column("word")];
+            for (const std::string& c : Utf8Chars(word))
+                if (!nameChars.count(c) && !poetryChars.count(c))
+                    throw std::runtime_error("poem word " + word +
+                                             " has a character generation does not offer: " + c);
+            if (kept.insert(word).second) insertWord.Row(word, r[words.Column("sex")]);
+        }
     }
 }
 

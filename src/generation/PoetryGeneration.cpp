@@ -94,16 +94,28 @@ std::string NameCharactersOf(std::string_view text) {
     return kept;
 }
 
-std::string PoetryQuery(const PoetrySettings& s) {
+namespace {
+
+// The pool's characters for a name of the settings' sex: those of the text (NameCharactersOf),
+// or all of them.
+std::string PoolCharacters(const PoetrySettings& s, bool ofTheText) {
+    const std::string sex = SexClause(s.boy, !s.twoCharGiven);
+    if (!ofTheText)
+        return "select zi, wuhang, nan, nv, bh from word where 1 = 1 and Aflag is null" + sex;
+    return "select zi, wuhang, nan, nv, bh from word where 1 = 1 and Aflag is "
+           "null and " +
+           SqlQuote(NameCharactersOf(s.text)) + " Like '%'+ zi+ '%'" + sex;
+}
+
+// The names of the surname whose given name's first character is one of `first` and second
+// one of `second` (queries of table word), with the score of their combination, lowest score
+// first.
+std::string PairQuery(const PoetrySettings& s, const std::string& p, const std::string& second) {
     const std::vector<std::string> surname = Utf8Chars(s.surname);
     const bool compound = surname.size() > 1;
     const std::string x1 = std::to_string(surname.empty() ? 0 : TextStrokes(surname[0]));
     const std::string x2 = std::to_string(compound ? TextStrokes(surname[1]) : 0);
     const std::string sex = SexClause(s.boy, !s.twoCharGiven);
-    const std::string p =
-        "select zi, wuhang, nan, nv, bh from word where 1 = 1 and Aflag is "
-        "null and " +
-        SqlQuote(NameCharactersOf(s.text)) + " Like '%'+ zi+ '%'" + sex;
     const std::string strokes = !compound ? "and c.bh11 = " + x1
                                           : (s.boy ? "and c.bh11 = " + x1 + " and c.bh12 = " + x2
                                                    : "and c.bh11 = " + x1 + "  and c.bh12 = " + x2);
@@ -117,7 +129,7 @@ std::string PoetryQuery(const PoetrySettings& s) {
                         : " + a.zi + b.zi as mz,a.nv + b.nv as you,";
         select += s.boy ? "a.wuhang as wuhang1,b.wuhang as wuhang2,c.zf from ("
                         : "a.wuhang as wuhang1,b.wuhang as wuhang2,c.zf  from (";
-        select += p + ") a , (" + p + sex;
+        select += p + ") a , (" + second + sex;
         select += s.boy ? ") b ,zh c where a.zi <> b.zi " : ") b,zh c where a.zi <> b.zi ";
         select += compound ? " and c.lx = 22 and " : " and c.lx = 12 and ";
         select += "a.bh = c.bh21 and b.bh = c.bh22 " + strokes;
@@ -140,6 +152,18 @@ std::string PoetryQuery(const PoetrySettings& s) {
                         "order by zf ",
                         {SqlQuote(e1), SqlQuote(e2), SqlQuote(e2), SqlQuote(e1)}));
     return "select mz,zf from (" + select + tail;
+}
+
+}  // namespace
+
+std::string PoetryQuery(const PoetrySettings& s) {
+    const std::string text = PoolCharacters(s, true);
+    return PairQuery(s, text, text);
+}
+
+std::string OneCharacterQuery(const PoetrySettings& s, bool textFirst) {
+    const std::string text = PoolCharacters(s, true), all = PoolCharacters(s, false);
+    return PairQuery(s, textFirst ? text : all, textFirst ? all : text);
 }
 
 namespace {
@@ -199,6 +223,62 @@ std::vector<GeneratedName> PoemWordNames(const PoetrySettings& s,
     return names;
 }
 
+// A text whose characters make few names gives more with one of them beside another of the
+// pool: for each character of the text, its best names by score (then appeal), beside a pool
+// character the text does not hold, at most kPerCharacter of each and kOneCharacterNames in
+// all, none of them `known` already or faulted by the filter.
+constexpr std::size_t kPerCharacter = 4;
+constexpr std::size_t kOneCharacterNames = 24;
+// A text that gives this many names of its own characters needs no more.
+constexpr std::size_t kFewNames = 48;
+
+std::vector<GeneratedName> OneCharacterNames(const PoetrySettings& s,
+                                             const std::unordered_set<std::string>& known,
+                                             const std::atomic<bool>& keepGoing) {
+    const std::vector<std::string> inText = Utf8Chars(NameCharactersOf(s.text));
+    const auto ofText = [&inText](const std::string& c) {
+        return std::find(inText.begin(), inText.end(), c) != inText.end();
+    };
+    const auto filter = s.filterNames ? LoadNameFilterTables() : nullptr;
+    const auto appeal = LoadAppealTables();
+    struct Candidate {
+        GeneratedName name;
+        std::string textCharacter;
+        double appeal;
+    };
+    std::vector<Candidate> found;
+    for (const bool textFirst : {true, false})
+        for (RefQuery q(kRedoviv, OneCharacterQuery(s, textFirst), &keepGoing);
+             !q.Eof() && keepGoing; q.Next()) {
+            const GeneratedName name{Trim(q.AsText("mz")), static_cast<int>(q.AsInteger("zf"))};
+            const std::string given =
+                name.name.substr(std::min(s.surname.size(), name.name.size()));
+            const std::vector<std::string> c = Utf8Chars(given);
+            if (c.size() != 2 || known.count(name.name) || (ofText(c[0]) && ofText(c[1]))) continue;
+            if (filter && CheckName(*filter, s.surname, given, s.boy) != NameFault::None) continue;
+            found.push_back(
+                {name, textFirst ? c[0] : c[1], NameAppeal(*appeal, s.surname, given, s.boy)});
+        }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.name.score != b.name.score ? a.name.score > b.name.score : a.appeal > b.appeal;
+    });
+    std::vector<GeneratedName> names;
+    std::unordered_map<std::string, std::size_t> perCharacter;
+    std::unordered_set<std::string> taken;
+    for (const Candidate& c : found) {
+        if (names.size() == kOneCharacterNames) break;
+        if (perCharacter[c.textCharacter] == kPerCharacter || !taken.insert(c.name.name).second)
+            continue;
+        ++perCharacter[c.textCharacter];
+        names.push_back(c.name);
+    }
+    // Lowest score first, as the query gives its names.
+    std::stable_sort(
+        names.begin(), names.end(),
+        [](const GeneratedName& a, const GeneratedName& b) { return a.score < b.score; });
+    return names;
+}
+
 }  // namespace
 
 int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGoing,
@@ -206,28 +286,36 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
     const auto filter = s.filterNames ? LoadNameFilterTables() : nullptr;
     const auto appeal = s.byAppeal ? LoadAppealTables() : nullptr;
     const std::vector<GeneratedName> words = PoemWordNames(s);
-    std::unordered_set<std::string> wordNames;  // offered as words: not again from the query
-    for (const GeneratedName& w : words) wordNames.insert(w.name);
+    std::unordered_set<std::string> known;  // offered already: never twice
+    for (const GeneratedName& w : words) known.insert(w.name);
     auto word = words.begin();
     int handed = 0;
+    // What a name is made of: a reviewed word of the text, two characters of the text, or one
+    // character of the text and one other of the pool.
+    enum class From { Word, Text, OneCharacter };
     struct Ranked {
         GeneratedName name;
-        bool fromWord;
+        From from;
         double appeal;
     };
     std::vector<Ranked> ranked;  // by appeal: gathered, then handed over in their order
+    const auto givenOf = [&s](const std::string& name) {
+        return name.substr(std::min(s.surname.size(), name.size()));
+    };
     // A reviewed word settles its own sex and order; the rest of the filter holds for it too.
-    const auto hand = [&](const GeneratedName& name, bool fromWord) {
-        const std::string given = name.name.substr(std::min(s.surname.size(), name.name.size()));
+    const auto passes = [&](const std::string& given, From from) {
         const NameFault fault = filter && !given.empty()
                                     ? CheckName(*filter, s.surname, given, s.boy)
                                     : NameFault::None;
-        if (fault != NameFault::None &&
-            !(fromWord && (fault == NameFault::OtherSex || fault == NameFault::LeadLast ||
-                           fault == NameFault::TrailFirst)))
-            return;
+        return fault == NameFault::None || (from == From::Word && (fault == NameFault::OtherSex ||
+                                                                   fault == NameFault::LeadLast ||
+                                                                   fault == NameFault::TrailFirst));
+    };
+    const auto hand = [&](const GeneratedName& name, From from) {
+        const std::string given = givenOf(name.name);
+        if (!passes(given, from)) return;
         if (appeal) {
-            ranked.push_back({name, fromWord, NameAppeal(*appeal, s.surname, given, s.boy)});
+            ranked.push_back({name, from, NameAppeal(*appeal, s.surname, given, s.boy)});
             return;
         }
         sink(name);
@@ -237,16 +325,21 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
         const GeneratedName name{Trim(q.AsText("mz")), static_cast<int>(q.AsInteger("zf"))};
         // The poem's words go in among the query's names by score, after those of their score.
         for (; word != words.end() && word->score < name.score && keepGoing; ++word)
-            hand(*word, true);
-        if (!wordNames.count(name.name)) hand(name, false);
+            hand(*word, From::Word);
+        if (known.insert(name.name).second) hand(name, From::Text);
     }
-    for (; word != words.end() && keepGoing; ++word) hand(*word, true);
-    // The poem's reviewed words first, then the other names; each by score, best first, and
-    // within a score by appeal.
+    for (; word != words.end() && keepGoing; ++word) hand(*word, From::Word);
+    if (s.twoCharGiven && known.size() < kFewNames && keepGoing)
+        for (const GeneratedName& name : OneCharacterNames(s, known, keepGoing))
+            hand(name, From::OneCharacter);
+    // The poem's reviewed words first, then the names of two of its characters, then those of
+    // one; each by score, best first, and within a score by appeal.
     std::vector<AppealKey> keys;
     for (const Ranked& r : ranked)
-        keys.push_back({r.fromWord ? 1000 + r.name.score : r.name.score, r.appeal,
-                        r.name.name.substr(std::min(s.surname.size(), r.name.name.size()))});
+        keys.push_back({r.from == From::Word   ? 1000 + r.name.score
+                        : r.from == From::Text ? r.name.score
+                                               : r.name.score - 1000,
+                        r.appeal, givenOf(r.name.name)});
     for (const std::size_t i : AppealOrder(keys)) {
         if (!keepGoing) break;
         sink(ranked[i].name);

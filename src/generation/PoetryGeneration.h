@@ -1,8 +1,9 @@
 // Poetry naming and the poem browser: the dynasty and author tree of table `sg` (with or
-// without a search text), an author's titles, a poem's text, and names whose given-name
-// characters all occur in a chosen text and whose strokes complete a scored combination for
-// the surname. The SQL texts are the program's own; typed text is quoted, and a search text
-// matches itself (its %, _ and [ included).
+// without a search text), an author's titles, a poem's text, and names whose strokes complete
+// a scored combination for the surname: the reviewed words of a chosen text, names whose
+// given-name characters all occur in it, and for a text that gives few, the best names with
+// one of its characters. The SQL texts are the program's own; typed text is quoted, and a search
+// text matches itself (its %, _ and [ included).
 #pragma once
 
 #include <atomic>
@@ -65,9 +66,15 @@ std::string NameCharactersOf(std::string_view text);
 // NameCharactersOf), with the score of their combination, lowest score first.
 std::string PoetryQuery(const PoetrySettings& settings);
 
+// The query of two-character names with one character of the text and the other any of the
+// pool, the text's first or second.
+std::string OneCharacterQuery(const PoetrySettings& settings, bool textFirst);
+
 // Runs the query and hands each name to `sink` in order (by appeal: all of them gathered
 // first) while `keepGoing` holds; a name the filter faults is dropped when the filter is on.
-// Returns the number of names handed over. Throws ReferenceDbError for a failed query.
+// After the text's reviewed words and the names of two of its characters come, for a name of
+// two characters, the best few names with one character of the text and one other of the
+// pool. Returns the number of names handed over. Throws ReferenceDbError for a failed query.
 int RunPoetryGeneration(const PoetrySettings& settings, const std::atomic<bool>& keepGoing,
                         const std::function<void(const GeneratedName&)>& sink);
 

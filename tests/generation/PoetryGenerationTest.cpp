@@ -186,6 +186,34 @@ TEST_F(PoetryTest, TheTextsReviewedWordsComeFirst) {
     EXPECT_GT(fromWords, 0);
 }
 
+// A short poem whose characters make few names gives more: after its own, the best few with
+// one of its characters beside another of the pool, each holding a character of the text.
+TEST_F(PoetryTest, AShortPoemGivesNamesOfOneOfItsCharacters) {
+    PoetrySettings s;
+    s.surname = "林";
+    s.boy = false;
+    s.text = "白日依山尽，黄河入海流。欲穷千里目，更上一层楼。";
+    const std::vector<GeneratedName> names = Names(s);
+    EXPECT_GE(names.size(), 8u);
+    EXPECT_LE(names.size(), 40u);
+    std::set<std::string> lasts;
+    bool one = false;  // the names of one character of the text have begun
+    for (const GeneratedName& n : names) {
+        const std::vector<std::string> c = Utf8Chars(n.name);
+        ASSERT_EQ(c.size(), 3u) << n.Text();
+        const bool first = s.text.find(c[1]) != std::string::npos;
+        const bool second = s.text.find(c[2]) != std::string::npos;
+        EXPECT_TRUE(first || second) << n.Text();
+        EXPECT_FALSE(one && first && second) << n.Text() << " after the names of one";
+        one = one || !(first && second);
+        lasts.insert(c[2]);
+    }
+    EXPECT_GE(lasts.size(), 4u);
+    s.twoCharGiven = false;  // a one-character name is always of the text
+    for (const GeneratedName& n : Names(s))
+        EXPECT_NE(s.text.find(Utf8Chars(n.name).back()), std::string::npos) << n.Text();
+}
+
 // With the favoured elements on, the words of the text they leave out are named with their
 // elements; with the option off nothing is said.
 TEST_F(PoetryTest, TheElementsThatRuleTheWordsOutAreNamed) {

@@ -204,7 +204,7 @@ class PoetryPageTest : public QObject {
         w.findChild<QLineEdit*>("Xing5")->setText(QStringLiteral("李"));
         generate->click();
         QCOMPARE(m_shown.last(), QStringLiteral("没有选择诗词，请查看已选诗词!"));
-        m_chosen->setPlainText(QStringLiteral("一"));
+        m_chosen->setPlainText(QStringLiteral("，。"));  // no character a name may take
         generate->click();
         QCOMPARE(
             m_shown.last(),

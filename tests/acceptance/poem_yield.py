@@ -6,7 +6,7 @@ poem and pair, then the medians: names per poem and pair, distinct last characte
 poems with a pair that gets nothing. With --check it fails unless the median is at least 8
 names and 4 distinct last characters and at most two poems leave a pair empty.
 
-Usage: python3 scripts/poem_yield.py build/bin/qinghe-cli data/poetry/poems.tsv WORKDIR [--check]
+Usage: poem_yield.py CLI POEMS.tsv WORKDIR [--check]
 """
 import os
 import statistics

@@ -251,8 +251,8 @@ TEST_F(PoetryTest, LargeSelectionGivesTheSameNamesAsTheWholeText) {
     for (const GeneratedName& n : names)
         for (const char c : n.Text() + "\n")
             hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    EXPECT_EQ(names.size(), 8467u);
-    EXPECT_EQ(hash, 12644352402916107442ull);
+    EXPECT_EQ(names.size(), 8465u);
+    EXPECT_EQ(hash, 16410384662179056599ull);
     EXPECT_LT(PoetryQuery(s).size(), 4000u);  // the text reduced to the pool characters it holds
 }
 

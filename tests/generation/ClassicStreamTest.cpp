@@ -90,17 +90,22 @@ TEST_F(ClassicStreamTest, ShowsTheRunOfOneThreadInWholeRows) {
     });
     Sequential shown;
     int batches = 0;
+    int partRow = 0;  // the batch holding the run's final row of fewer than six names
+    int lastNames = 0;
     for (bool last = false; !last;) {
         const NameBatch b = display.Take();
         last = b.last;
         ++batches;
+        lastNames = b.names;
         EXPECT_EQ(b.run, 7u);
         int names = 0;
         for (const std::string& row : b.rows) names += NamesInRow(row);
         EXPECT_EQ(names, b.names);
-        // Whole rows only, but for the run's last; no more than a row past the count limit.
-        if (!b.last) {
-            EXPECT_EQ(b.names % 6, 0) << b.names;
+        // Whole rows only, but for the run's final row, which may close a batch of its own
+        // just before the (then empty) last; no more than a row past the count limit.
+        if (!b.last && b.names % 6 != 0) {
+            EXPECT_EQ(partRow, 0) << "a second part row, in batch " << batches;
+            partRow = batches;
         }
         EXPECT_LE(b.names, 200 + 5);
         // The high scores belong to this batch's rows.
@@ -115,6 +120,10 @@ TEST_F(ClassicStreamTest, ShowsTheRunOfOneThreadInWholeRows) {
         stream.BatchShown();
     }
     worker.join();
+    if (partRow != 0) {
+        EXPECT_EQ(partRow, batches - 1);
+        EXPECT_EQ(lastNames, 0);
+    }
     EXPECT_EQ(shown.rows, expected.rows);
     EXPECT_EQ(shown.highScores, expected.highScores);
     EXPECT_GT(batches, 10);

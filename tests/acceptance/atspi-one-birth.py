@@ -12,7 +12,8 @@ files go to a temporary folder.
 
 import sys
 
-from atspi_window import control, go, press, program_env, set_value, start, value_of, wait_for
+from atspi_window import (control, finish, go, press, program_env, set_value, start, value_of,
+                          wait_for)
 
 BIRTH = {
     "姓氏": "林",
@@ -61,13 +62,7 @@ def main():
             wait_for(f"the birth again on {page}", lambda: read_birth(app) == BIRTH, 10)
         except SystemExit:
             failures.append(f"after a restart, {page}: {read_birth(app)}")
-    process.terminate()
-    process.wait(30)
-
-    for failure in failures:
-        print(failure, file=sys.stderr)
-    print("one birth on every page, read through AT-SPI" if not failures else "FAILED")
-    return 1 if failures else 0
+    return finish(process, failures, "one birth on every page, read through AT-SPI")
 
 
 if __name__ == "__main__":

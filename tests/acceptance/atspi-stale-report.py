@@ -13,8 +13,8 @@ import sys
 
 import pyatspi
 
-from atspi_window import (button, control, go, press, program_env, set_value, showing, start,
-                          text_of, wait_for)
+from atspi_window import (button, control, finish, go, press, program_env, set_value, showing,
+                          start, text_of, wait_for)
 
 BIRTH = {"姓氏": "林", "名字": "书仪", "性别": "女", "出生年": "2025", "出生月": "3",
          "出生日": "8", "出生时辰": "巳 9", "出生分钟": "30"}
@@ -68,13 +68,7 @@ def main():
         failures.append("书仪's report is still shown under 书瑶")
     if enabled(button(app, "保存")):
         failures.append("保存 stays on with no report for 林书瑶")
-    process.terminate()
-    process.wait(30)
-
-    for failure in failures:
-        print(failure, file=sys.stderr)
-    print("no report outlives its inputs, read through AT-SPI" if not failures else "FAILED")
-    return 1 if failures else 0
+    return finish(process, failures, "no report outlives its inputs, read through AT-SPI")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ read through their AT-SPI interfaces, and clicked or typed at with X input where
 
 import os
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -168,3 +169,13 @@ def start(binary, env):
         time.sleep(0.5)
 
 
+
+
+def finish(process, failures, passed):
+    """Ends the program, says each failure, and gives the script's exit status."""
+    process.terminate()
+    process.wait(30)
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    print(passed if not failures else "FAILED")
+    return 1 if failures else 0

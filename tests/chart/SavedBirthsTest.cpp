@@ -39,6 +39,13 @@ class SavedBirthsTest : public ::testing::Test {
         b.input.dayStart = DayStart::Hour23;
         return b;
     }
+    // Runs `sql` on the database file `file` as SQLite gives it, outside the program.
+    static void RunSql(const std::filesystem::path& file, const std::string& sql) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
     static std::string Refusal(const std::function<void()>& f) {
         try {
             f();
@@ -100,24 +107,22 @@ TEST_F(SavedBirthsTest, NamesAreChecked) {
     EXPECT_EQ(BirthOfFields({{"sex", "?"}, {"calendar", "x"}, {"leap", "1"}}), Birth{});
 }
 
+// The kept names of the first two schemas, a list for each page.
+constexpr const char* kKeptTable =
+    "CREATE TABLE kept(id INTEGER PRIMARY KEY, page TEXT NOT NULL, entry TEXT NOT NULL, name "
+    "TEXT NOT NULL, score INTEGER, source TEXT NOT NULL DEFAULT '', kept_at TEXT NOT NULL, "
+    "UNIQUE(page, entry));";
+
 // A database of the first schema, kept names in it, takes the births' tables at its next
 // opening; nothing it held is lost.
 TEST_F(SavedBirthsTest, TheFirstSchemaIsMigrated) {
     const std::filesystem::path file = m_dir / "user.db";
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "CREATE TABLE kept(id INTEGER PRIMARY KEY, page TEXT NOT NULL, entry "
-                           "TEXT NOT NULL, name TEXT NOT NULL, score INTEGER, source TEXT NOT NULL "
-                           "DEFAULT '', kept_at TEXT NOT NULL, UNIQUE(page, entry));"
-                           "CREATE TABLE boxes(page TEXT NOT NULL, box TEXT NOT NULL, value TEXT "
-                           "NOT NULL, PRIMARY KEY(page, box)) WITHOUT ROWID;"
-                           "INSERT INTO kept(page, entry, name, score, kept_at) VALUES('TabSheet1',"
-                           " '林书仪(90分)', '林书仪', 90, '2026-01-01T00:00:00Z');"
-                           "PRAGMA application_id = 1363693127; PRAGMA user_version = 1;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
+    RunSql(file, std::string(kKeptTable) +
+                     "CREATE TABLE boxes(page TEXT NOT NULL, box TEXT NOT NULL, value TEXT "
+                     "NOT NULL, PRIMARY KEY(page, box)) WITHOUT ROWID;"
+                     "INSERT INTO kept(page, entry, name, score, kept_at) VALUES('TabSheet1',"
+                     " '林书仪(90分)', '林书仪', 90, '2026-01-01T00:00:00Z');"
+                     "PRAGMA application_id = 1363693127; PRAGMA user_version = 1;");
     UserDb db(file);
     ASSERT_EQ(db.Shortlist("").size(), 1u);
     EXPECT_EQ(db.Shortlist("")[0].entry, "林书仪(90分)");
@@ -132,22 +137,13 @@ TEST_F(SavedBirthsTest, ThePagesListsBecomeOneShortlist) {
     {
         UserDb db(file);  // the newest schema: made old again below, with the pages' lists
     }
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "DROP TABLE shortlist;"
-                           "CREATE TABLE kept(id INTEGER PRIMARY KEY, page TEXT NOT NULL, entry "
-                           "TEXT NOT NULL, name TEXT NOT NULL, score INTEGER, source TEXT NOT NULL "
-                           "DEFAULT '', kept_at TEXT NOT NULL, UNIQUE(page, entry));"
-                           "INSERT INTO kept(page, entry, name, score, source, kept_at) VALUES"
-                           " ('TabSheet6', '林静姝', '林静姝', NULL, '静女其姝', 't1'),"
-                           " ('TabSheet1', '林书仪(90分)', '林书仪', 90, '', 't2'),"
-                           " ('TabSheet6', '林书仪', '林书仪', NULL, '', 't3'),"
-                           " ('TabSheet1', '林子衿(88分)', '林子衿', 88, '', 't4');"
-                           "PRAGMA user_version = 2;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
+    RunSql(file, "DROP TABLE shortlist;" + std::string(kKeptTable) +
+                     "INSERT INTO kept(page, entry, name, score, source, kept_at) VALUES"
+                     " ('TabSheet6', '林静姝', '林静姝', NULL, '静女其姝', 't1'),"
+                     " ('TabSheet1', '林书仪(90分)', '林书仪', 90, '', 't2'),"
+                     " ('TabSheet6', '林书仪', '林书仪', NULL, '', 't3'),"
+                     " ('TabSheet1', '林子衿(88分)', '林子衿', 88, '', 't4');"
+                     "PRAGMA user_version = 2;");
     const std::vector<KeptName> kept = UserDb(file).Shortlist("");
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[0].entry, "林书仪(90分)");

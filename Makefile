@@ -132,13 +132,15 @@ places-data:
 
 # Regenerates what the tests check the program's astronomy and chart against: the equation of
 # time of 2024 (astronomia), 500 births in the 子 hour under both day rules, and the hidden
-# stems, start of luck and 小运 of 300 births (lunar-javascript).
+# stems, start of luck and 小运 of 300 births, and the almanac spirits, officers and clashes of
+# the days of 2025 (lunar-javascript).
 .PHONY: check-data
 check-data:
 	npm ci --ignore-scripts
 	node scripts/extract-eqtime-check.mjs
 	node scripts/extract-zi-hour-check.mjs
 	node scripts/extract-luck-check.mjs
+	node scripts/extract-days-check.mjs
 
 # Regenerates the committed lunar months the tests check the lunar table with.
 .PHONY: lunar-data

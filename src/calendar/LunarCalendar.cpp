@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "calendar/Sexagenary.h"
+
 namespace qinghe {
 
 // 2089 and 2097 carry the months of the new moons of 2089-09-04 and 2097-08-07 (China Standard
@@ -62,8 +64,6 @@ constexpr const char* kDigits[] = {"一", "二", "三", "四", "五", "六", "�
 constexpr const char* kStems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 constexpr const char* kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳",
                                      "午", "未", "申", "酉", "戌", "亥"};
-constexpr const char* kAnimals[] = {"鼠", "牛", "虎", "兔", "龙", "蛇",
-                                    "马", "羊", "猴", "鸡", "狗", "猪"};
 
 int Mod(int n, int m) {
     return ((n % m) + m) % m;
@@ -163,8 +163,8 @@ std::string LunarMonthName(int month, bool leap) {
 }
 
 std::string CycleYearText(int n) {
-    return std::string(kStems[Mod(n, 10)]) + kBranches[Mod(n, 12)] + "(" + kAnimals[Mod(n, 12)] +
-           "年)";
+    return std::string(kStems[Mod(n, 10)]) + kBranches[Mod(n, 12)] + "(" +
+           AnimalText(Mod(n + 1, 12)) + "年)";
 }
 
 std::string LunarDateText(const LunarDate& d) {
@@ -174,7 +174,7 @@ std::string LunarDateText(const LunarDate& d) {
 
 std::string LunarAnimal(const LunarDate& d) {
     if (!d.ok()) return {};
-    return kAnimals[Mod(d.Year - 1864, 12)];
+    return AnimalText(Mod(d.Year - 1864 + 1, 12));
 }
 
 }  // namespace qinghe

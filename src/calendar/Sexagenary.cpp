@@ -9,6 +9,8 @@ constexpr std::string_view kStems[10] = {"癸", "甲", "乙", "丙", "丁",
                                          "戊", "己", "庚", "辛", "壬"};
 constexpr std::string_view kBranches[12] = {"亥", "子", "丑", "寅", "卯", "辰",
                                             "巳", "午", "未", "申", "酉", "戌"};
+constexpr std::string_view kAnimals[12] = {"猪", "鼠", "牛", "虎", "兔", "龙",
+                                           "蛇", "马", "羊", "猴", "鸡", "狗"};
 
 int Mod(int n, int m) {
     return ((n % m) + m) % m;
@@ -36,6 +38,16 @@ int StemNumber(std::string_view ch) {
 int BranchNumber(std::string_view ch) {
     for (int i = 0; i < 12; ++i)
         if (kBranches[i] == ch) return i;
+    return -1;
+}
+
+std::string AnimalText(int branch) {
+    return branch >= 0 && branch < 12 ? std::string(kAnimals[branch]) : std::string();
+}
+
+int AnimalNumber(std::string_view animal) {
+    for (int i = 0; i < 12; ++i)
+        if (kAnimals[i] == animal) return i;
     return -1;
 }
 

@@ -12,10 +12,12 @@
 
 namespace qinghe {
 
-std::string StemText(int stem);         // 0 癸, 1 甲, ..., 9 壬; empty outside 0..9
-std::string BranchText(int branch);     // 0 亥, 1 子, ..., 11 戌; empty outside 0..11
-int StemNumber(std::string_view ch);    // -1 for a text that is not a stem
-int BranchNumber(std::string_view ch);  // -1 for a text that is not a branch
+std::string StemText(int stem);             // 0 癸, 1 甲, ..., 9 壬; empty outside 0..9
+std::string BranchText(int branch);         // 0 亥, 1 子, ..., 11 戌; empty outside 0..11
+int StemNumber(std::string_view ch);        // -1 for a text that is not a stem
+int BranchNumber(std::string_view ch);      // -1 for a text that is not a branch
+std::string AnimalText(int branch);         // 0 猪, 1 鼠, ..., 11 狗; empty outside 0..11
+int AnimalNumber(std::string_view animal);  // the branch of 鼠 .. 猪; -1 for another text
 
 struct GanZhi {
     int Stem = 0;    // 0..9

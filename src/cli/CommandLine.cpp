@@ -137,6 +137,11 @@ const std::vector<Command>& Commands() {
          true, DeclareGenerate},
         {"almanac", "almanac YYYY-MM-DD",
          "the almanac window's overview line and entry lines of a day", true, DeclareAlmanac},
+        {"days",
+         "days FROM TO --event E [--zodiac Z…] | days --birth YYYY-MM-DD --event E [--zodiac Z…]",
+         "the days that suit an event and clash with none of the animals: date, weekday, lunar "
+         "date, 黄道/黑道 spirit, officer (建除), clash; with --birth around 满月, 百日 and 周岁",
+         true, DeclareDays},
         {"calendar", "calendar YYYY-MM",
          "per day of a month: date, lunar code, the text the calendar window shows, animal, star "
          "sign, solar term",

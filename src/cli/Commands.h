@@ -16,6 +16,7 @@ Runner DeclareSolar(CLI::App& app);
 Runner DeclareTerms(CLI::App& app);
 Runner DeclareCalendar(CLI::App& app);
 Runner DeclareAlmanac(CLI::App& app);
+Runner DeclareDays(CLI::App& app);
 Runner DeclarePoems(CLI::App& app);
 Runner DeclareArticle(CLI::App& app);
 Runner DeclarePlaces(CLI::App& app);

@@ -10,6 +10,7 @@
 #include "base/Utf8.h"
 #include "calendar/Almanac.h"
 #include "calendar/DateCn.h"
+#include "calendar/GoodDays.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/SolarAstronomy.h"
 #include "calendar/SolarTerms.h"
@@ -185,6 +186,61 @@ Runner DeclareAlmanac(CLI::App& app) {
         if (!entry) throw InputRefused("没有该日的黄历数据!");
         std::printf("%s\n", entry->overview.c_str());
         for (const std::string& line : entry->lines) std::printf("%s\n", line.c_str());
+        return 0;
+    };
+}
+
+// The good days for an event over a range, or over the ranges of a baby's 满月, 百日 and 周岁:
+// one day a line.
+Runner DeclareDays(CLI::App& app) {
+    struct Values {
+        std::string from, to, birth, event;
+        std::vector<std::string> zodiac;
+    };
+    auto v = std::make_shared<Values>();
+    auto* from =
+        app.add_option("FROM", v->from, "the first day, YYYY-MM-DD")->check(DateForm("YYYY-MM-DD"));
+    auto* to =
+        app.add_option("TO", v->to, "the last day, YYYY-MM-DD")->check(DateForm("YYYY-MM-DD"));
+    app.add_option("--birth", v->birth, "the baby's birthday: search around 满月, 百日 and 周岁")
+        ->check(DateForm("YYYY-MM-DD"))
+        ->excludes(from)
+        ->excludes(to);
+    app.add_option("--event", v->event, "what the day is for, as the almanac's 宜 names it")
+        ->required();
+    app.add_option("--zodiac", v->zodiac, "animals whose clash (冲) leaves a day out: 鼠 … 猪");
+    return [v] {
+        const auto date = [](const std::string& text) {
+            try {
+                return ParseDate(text);
+            } catch (const ConversionError&) {
+                throw InputRefused("“" + text + "”不是有效的日期。");
+            }
+        };
+        std::vector<int> protect;
+        for (const std::string& z : v->zodiac) protect.push_back(AnimalBranchOfText(z));
+        const auto print = [&](const CivilDate& first, const CivilDate& last) {
+            const std::vector<GoodDay> days = FindGoodDays(first, last, v->event, protect);
+            for (const GoodDay& day : days) std::printf("%s\n", GoodDayLine(day).c_str());
+            return !days.empty();
+        };
+        if (!v->birth.empty()) {
+            bool firstRange = true;
+            for (const Celebration& c : CelebrationsOf(date(v->birth))) {
+                std::printf("%s【%s】%s，前后%d天\n", firstRange ? "" : "\n", c.name.c_str(),
+                            DateText(c.day).c_str(), kCelebrationSpread);
+                if (DaysFromCivil(c.from) < DaysFromCivil(FirstAlmanacDay()) ||
+                    DaysFromCivil(c.to) > DaysFromCivil(LastAlmanacDay()))
+                    std::printf("（黄历只有1901年到2100年的日子）\n");
+                else if (!print(c.from, c.to))
+                    std::printf("（这几天没有合适的日子）\n");
+                firstRange = false;
+            }
+            return 0;
+        }
+        if (v->from.empty() || v->to.empty())
+            throw InputRefused("请给出开始和结束日期，或 --birth。");
+        print(date(v->from), date(v->to));
         return 0;
     };
 }

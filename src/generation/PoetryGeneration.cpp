@@ -302,14 +302,16 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
     const auto givenOf = [&s](const std::string& name) {
         return name.substr(std::min(s.surname.size(), name.size()));
     };
-    // A reviewed word settles its own sex and order; the rest of the filter holds for it too.
+    // A reviewed word settles its own sex, order and sense (its verse says what it means, where
+    // the review of bare pairs did not see it); the rest of the filter holds for it too.
     const auto passes = [&](const std::string& given, From from) {
         const NameFault fault = filter && !given.empty()
                                     ? CheckName(*filter, s.surname, given, s.boy)
                                     : NameFault::None;
-        return fault == NameFault::None || (from == From::Word && (fault == NameFault::OtherSex ||
-                                                                   fault == NameFault::LeadLast ||
-                                                                   fault == NameFault::TrailFirst));
+        return fault == NameFault::None ||
+               (from == From::Word &&
+                (fault == NameFault::OtherSex || fault == NameFault::LeadLast ||
+                 fault == NameFault::TrailFirst || fault == NameFault::OddPair));
     };
     const auto hand = [&](const GeneratedName& name, From from) {
         const std::string given = givenOf(name.name);

@@ -52,6 +52,9 @@ std::vector<TableDef> BuildSchema() {
         {kRedoviv, "xieyin", {{"py", T}, {"ci", T}}, {}},
         {kRedoviv, "putongci", {{"ci", T}, {"cx", T}, {"cp", I}}, {}},
         {kRedoviv, "houzi", {{"zi", T}}, {}},
+        // Two-character given names that reviewers reading as parents found odd for a sex
+        // (男 or 女): no clear sense, the other sex's, a title or a kinship term (星君, 家君).
+        {kRedoviv, "guaici", {{"ci", T}, {"xb", T}}, {}},
         // The reviewed words of the poems a name of poetry mode may be, and the sex they suit.
         {kRedoviv, "ciyu", {{"ci", T}, {"xb", T}}, {}},
         // How often each character occurs in real given names, by sex (data/names/frequency),
@@ -103,6 +106,8 @@ std::vector<TableDef> BuildSchema() {
           {"xsyq", T},
           {"ji", T}},
          {{"gn"}}},
+        // Each event of the almanac's 宜 entries and the number of days it suits.
+        {kTalBirth, "shiyi", {{"ci", T}, {"cs", I}}, {}},
         {kTalBirth,
          "sg",
          {{"cd_num", I},

@@ -25,14 +25,16 @@ NameFilterTables SmallTables() {
     t.trailOnly = {"澜"};
     t.boysOnly = {"轩"};
     t.girlsOnly = {"婷"};
-    t.syllables = {{"王", "wang"},  {"顾", "gu"},    {"李", "li"},    {"归", "gui"},
-                   {"西", "xi"},    {"张", "zhang"}, {"雨", "yu"},    {"衣", "yi"},
-                   {"刘", "liu"},   {"芒", "mang"},  {"欧", "ou"},    {"阳", "yang"},
-                   {"纬", "wei"},   {"林", "lin"},   {"钟", "zhong"}, {"贞", "zhen"},
-                   {"甄", "zhen"},  {"彰", "zhang"}, {"理", "li"},    {"博", "bo"},
-                   {"婷", "ting"},  {"记", "ji"},    {"忆", "yi"},    {"明", "ming"},
-                   {"轩", "xuan"},  {"风", "feng"},  {"尘", "chen"},  {"宇", "yu"},
-                   {"香", "xiang"}, {"烟", "yan"},   {"若", "ruo"},   {"澜", "lan"}};
+    t.oddForBoys = {"子君", "阳云"};
+    t.oddForGirls = {"阳云"};
+    t.syllables = {
+        {"王", "wang"},  {"顾", "gu"},   {"李", "li"},    {"归", "gui"},   {"西", "xi"},
+        {"张", "zhang"}, {"雨", "yu"},   {"衣", "yi"},    {"刘", "liu"},   {"芒", "mang"},
+        {"欧", "ou"},    {"阳", "yang"}, {"纬", "wei"},   {"林", "lin"},   {"钟", "zhong"},
+        {"贞", "zhen"},  {"甄", "zhen"}, {"彰", "zhang"}, {"理", "li"},    {"博", "bo"},
+        {"婷", "ting"},  {"记", "ji"},   {"忆", "yi"},    {"明", "ming"},  {"轩", "xuan"},
+        {"风", "feng"},  {"尘", "chen"}, {"宇", "yu"},    {"香", "xiang"}, {"烟", "yan"},
+        {"若", "ruo"},   {"澜", "lan"},  {"子", "zi"},    {"君", "jun"},   {"云", "yun"}};
     return t;
 }
 
@@ -71,6 +73,10 @@ TEST(NameFilter, EachRuleOnItsOwn) {
         {"张", "明若", false, NameFault::LeadLast},  // 若 leads (若曦), never ends a name
         {"李", "宇轩", false, NameFault::OtherSex},  // a boys' character for a girl
         {"李", "明婷", true, NameFault::OtherSex},
+        {"王", "子君", true, NameFault::OddPair},  // reviewed odd for a boy only
+        {"王", "子君", false, NameFault::None},
+        {"王", "君子", true, NameFault::None},  // the pair as written, not its characters
+        {"王", "阳云", false, NameFault::OddPair},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckName(t, c.surname, c.given, c.boy), c.expected)
@@ -195,6 +201,16 @@ TEST_F(FilteredLists, WhatParentsHeardIsCaught) {
           std::tuple{"王", "伟贤", true}, std::tuple{"尹", "晨", true},
           std::tuple{"陈", "尚武", true}})
         EXPECT_EQ(CheckName(*tables, surname, given, boy), NameFault::None) << surname << given;
+}
+
+// What the parents' panel on poetry names found odd is out for that sex, and only for it.
+TEST_F(FilteredLists, PairsThePanelFoundOddAreOut) {
+    const auto tables = LoadNameFilterTables();
+    for (const char* given : {"子君", "思君", "阳云", "千然", "意天", "溯墨"})
+        EXPECT_EQ(CheckName(*tables, "赵", given, true), NameFault::OddPair) << given;
+    for (const auto& [given, boy] : {std::pair{"子君", false}, std::pair{"思君", false},
+                                     std::pair{"一舟", true}, std::pair{"静姝", false}})
+        EXPECT_EQ(CheckName(*tables, "林", given, boy), NameFault::None) << given;
 }
 
 TEST_F(FilteredLists, EveryCommonSurnameGetsTwoHundredNamesForEachSex) {

@@ -239,7 +239,7 @@ TEST_F(PoetryTest, TheElementsThatRuleTheWordsOutAreNamed) {
 // The names of a large selection (the first 200 poems, about 60 KB) are the ones the query
 // gave when it held the whole text, with the text's reviewed words among them: the same names
 // in the same order, recorded as their number and an FNV-1a hash of the list (recorded again
-// when the reviewed words change). The text is reduced before it reaches SQL.
+// when the reviewed words or the filter's lists change). The text is reduced before it reaches SQL.
 TEST_F(PoetryTest, LargeSelectionGivesTheSameNamesAsTheWholeText) {
     PoetrySettings s;
     s.surname = "张";
@@ -251,8 +251,8 @@ TEST_F(PoetryTest, LargeSelectionGivesTheSameNamesAsTheWholeText) {
     for (const GeneratedName& n : names)
         for (const char c : n.Text() + "\n")
             hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    EXPECT_EQ(names.size(), 8465u);
-    EXPECT_EQ(hash, 16410384662179056599ull);
+    EXPECT_EQ(names.size(), 6960u);
+    EXPECT_EQ(hash, 16010295641467198491ull);
     EXPECT_LT(PoetryQuery(s).size(), 4000u);  // the text reduced to the pool characters it holds
 }
 

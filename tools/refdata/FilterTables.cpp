@@ -2,7 +2,8 @@
 // (buya) and of bad sounds (xieyin), and the everyday words that two characters of the
 // pool would spell as a given name (putongci), taken from the word list of the jieba
 // segmenter (word, frequency, part of speech) less the project's list of good names; the
-// pool characters that only end a given name (houzi); and how often each character occurs
+// pool characters that only end a given name (houzi); the given names reviewers found odd
+// for a sex (guaici, data/names/pair_review.tsv); and how often each character occurs
 // in real given names by sex, for which sex parents favour it today and whether it is hard to
 // read at a glance (zipin), which the appeal of a name reads.
 #include <algorithm>
@@ -58,6 +59,22 @@ void FillFilterTables(BuildDb& db, const NameSources& src) {
         for (const auto& r : t.rows) {
             pool.insert(r[t.Column("zi")]);
             if (r[t.Column("second")] == "only") insert.Row(r[t.Column("zi")]);
+        }
+    }
+    {
+        // Out for a sex when one of the two reviewers found it odd or bad for that sex.
+        const Tsv t = ReadTsv(src.dataDir + "/names/pair_review.tsv");
+        Inserter insert(db, "guaici", 2);
+        for (const auto& r : t.rows) {
+            const std::string& name = r[t.Column("name")];
+            const std::string& sex = r[t.Column("sex")];
+            const std::string& verdict = r[t.Column("verdict")];
+            if (Utf8Chars(name).size() != 2 || (sex != "男" && sex != "女") ||
+                (verdict != "ok" && verdict != "odd"))
+                throw std::runtime_error(
+                    "pair_review.tsv: not two characters, 男 or 女, ok or odd: " + name + " " +
+                    sex + " " + verdict);
+            if (verdict == "odd") insert.Row(name, sex);
         }
     }
     std::ifstream in(src.jiebaDict);

@@ -190,7 +190,7 @@ void TFrmIndex::BuildMenu() {
         {"系统(&S)", "dxBarButton5", "关闭软件", &TFrmIndex::RzBitBtn4Click},
         {"黄道(&D)", "dxBarButton291", "黄道吉日", &TFrmIndex::RzToolButton42Click},
         {"工具(&G)", "dxBarButton39", "生男生女", &TFrmIndex::dxBarButton39Click},
-        {"工具(&G)", "dxBarButton43", "万年历法", &TFrmIndex::dxBarButton43Click},
+        {"工具(&G)", "dxBarButton43", "万年历", &TFrmIndex::dxBarButton43Click},
         {"帮助(&H)", "dxBarButton45", "关于系统", &TFrmIndex::dxBarButton45Click},
     };
     QMenu* menu = nullptr;
@@ -415,6 +415,13 @@ void TFrmIndex::dxBarButton43Click() {
     delete m_calendar;
     m_calendar = new TFRM_Date(this);
     m_calendar->exec();
+    // "查看黄历" or a double-click on a day: that day's almanac.
+    if (m_calendar && m_calendar->AlmanacAskedFor()) {
+        delete m_huangdao;
+        m_huangdao = new TFormHuangdao(this);
+        m_huangdao->OpenOn(*m_calendar->AlmanacAskedFor());
+        m_huangdao->exec();
+    }
 }
 
 void TFrmIndex::dxBarButton39Click() {

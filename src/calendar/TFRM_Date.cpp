@@ -5,12 +5,18 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QWheelEvent>
 
+#include "base/Errors.h"
+#include "calendar/Almanac.h"
 #include "calendar/DateCn.h"
 #include "print/Contrast.h"
 #include "print/ProgramFonts.h"
+#include "refdata/ReferenceDb.h"
 #include "widgets/SecondaryWindow.h"
 #include "widgets/Today.h"
 
@@ -70,7 +76,8 @@ void UpDown::Step(int by) {
 
 TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFRM_Date"));
-    setWindowTitle(QStringLiteral("春和日历"));
+    setWindowTitle(QStringLiteral("万年历"));
+    setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     const QColor ground = palette().color(QPalette::Window);
@@ -106,21 +113,36 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     m_monthStepper->move(139, 4);
     m_animal = Text(this, "Label21", {}, {170, 6, 40, 18});
     m_sign = Text(this, "Label22", {}, {212, 6, 56, 18});
-    auto* today = Text(this, "StaticText1", QStringLiteral("今天"), {282, 6, 40, 18});
-    today->setCursor(Qt::PointingHandCursor);
+    auto* today = new QPushButton(QStringLiteral("今天"), this);
+    today->setObjectName(QStringLiteral("StaticText1"));
+    today->setAccessibleName(QStringLiteral("回到今天"));
+    today->setAutoDefault(false);
+    today->setFocusPolicy(Qt::TabFocus);
+    today->setGeometry(274, 3, 54, 24);
+    connect(today, &QPushButton::clicked, this, &TFRM_Date::StaticText1Click);
 
     static constexpr const char* kWeekdays[7] = {"星期日", "星期一", "星期二", "星期三",
                                                  "星期四", "星期五", "星期六"};
     for (int c = 0; c < 7; ++c) {
-        for (const int row : {0, 1}) {
-            const QByteArray name = "Label" + QByteArray::number(2 + c + 7 * row);
-            QLabel* head = Text(this, name.constData(), QString::fromUtf8(kWeekdays[c]),
-                                {10 + 42 * c, row == 0 ? 34 : 250, 42, 16});
-            head->setAlignment(Qt::AlignCenter);
-            head->setFont(qinghe::ScaledFont(font(), 0.92));
-            Colour(head, c == 0 || c == 6 ? QColor(255, 0, 0) : ink);
-        }
+        const QByteArray name = "Label" + QByteArray::number(2 + c);
+        QLabel* head = Text(this, name.constData(), QString::fromUtf8(kWeekdays[c]),
+                            {10 + 42 * c, 34, 42, 16});
+        head->setAlignment(Qt::AlignCenter);
+        head->setFont(qinghe::ScaledFont(font(), 0.92));
+        Colour(head, c == 0 || c == 6 ? QColor(255, 0, 0) : ink);
     }
+
+    // Under the grid: what the selected day suits and avoids, and its almanac.
+    m_almanac = Text(this, "DayAlmanac", {}, {10, 250, 234, 40});
+    m_almanac->setAccessibleName(QStringLiteral("当日宜忌"));
+    m_almanac->setFont(qinghe::ScaledFont(font(), 0.92));
+    m_almanac->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* open = new QPushButton(QStringLiteral("查看黄历"), this);
+    open->setObjectName(QStringLiteral("OpenAlmanac"));
+    open->setAutoDefault(false);
+    open->setFocusPolicy(Qt::TabFocus);
+    open->setGeometry(250, 254, 78, 26);
+    connect(open, &QPushButton::clicked, this, &TFRM_Date::OpenAlmanac);
 
     m_highlight = new QFrame(this);
     m_highlight->setObjectName(QStringLiteral("Shape2"));
@@ -152,7 +174,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
         m_lunar[k - 1] = lunar;
     }
 
-    for (QLabel* l : {m_year, m_month, today}) l->installEventFilter(this);
+    for (QLabel* l : {m_year, m_month}) l->installEventFilter(this);
     connect(m_yearStepper, &UpDown::clicked, this, &TFRM_Date::UpDown1Click);
     connect(m_monthStepper, &UpDown::clicked, this, &TFRM_Date::UpDown2Click);
 
@@ -180,14 +202,18 @@ bool TFRM_Date::event(QEvent* event) {
 }
 
 bool TFRM_Date::eventFilter(QObject* watched, QEvent* event) {
+    const QVariant cell = watched->property("cell");
+    if (event->type() == QEvent::MouseButtonDblClick && cell.isValid()) {
+        DayClick(cell.toInt());
+        OpenAlmanac();
+        return true;
+    }
     if (event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
     if (watched == m_year) {
         Label1Click();
     } else if (watched == m_month) {
         Label17Click();
-    } else if (watched->objectName() == QStringLiteral("StaticText1")) {
-        StaticText1Click();
-    } else if (const QVariant cell = watched->property("cell"); cell.isValid()) {
+    } else if (cell.isValid()) {
         MoveHighlight(cell.toInt(), std::find(std::begin(m_lunar), std::end(m_lunar), watched) !=
                                         std::end(m_lunar));
         DayClick(cell.toInt());
@@ -246,6 +272,115 @@ void TFRM_Date::DrawMonth(const qinghe::CivilDate& date) {
     m_highlight->lower();
     m_bigYear->lower();
     m_bigMonth->lower();
+    ShowAlmanacLine();
+}
+
+void TFRM_Date::ShowAlmanacLine() {
+    const auto field = [](const std::string& line, const char* head) {
+        return QString::fromStdString(line.substr(std::string_view(head).size()));
+    };
+    QString suits, avoids;
+    try {
+        const auto entry =
+            qinghe::AlmanacOf(std::to_string(m_selected.year), std::to_string(m_selected.month),
+                              std::to_string(m_selected.day));
+        for (const std::string& line : entry ? entry->lines : std::vector<std::string>{}) {
+            if (line.rfind("宜:", 0) == 0) suits = field(line, "宜:");
+            if (line.rfind("忌:", 0) == 0) avoids = field(line, "忌:");
+        }
+    } catch (const std::runtime_error&) {
+        // A file that cannot be read (ReferenceDbError): the line says the day is missing.
+    }
+    if (suits.isEmpty() && avoids.isEmpty()) {
+        m_almanac->setText(QStringLiteral("黄历中没有这一天"));
+        m_almanac->setToolTip({});
+        return;
+    }
+    // One line each, cut to the label's width; the whole entry in the tooltip.
+    const QFontMetrics metrics(m_almanac->font());
+    const auto line = [&](const QString& head, const QString& items) {
+        return metrics.elidedText(head + items, Qt::ElideRight, m_almanac->width());
+    };
+    m_almanac->setText(line(QStringLiteral("宜："), suits) + '\n' +
+                       line(QStringLiteral("忌："), avoids));
+    m_almanac->setToolTip(QStringLiteral("宜：%1\n忌：%2").arg(suits, avoids));
+}
+
+void TFRM_Date::GoTo(const qinghe::CivilDate& date) {
+    using namespace qinghe;
+    const SysDays first = DaysFromCivil(kCalendarFirstYear, 1, 1);
+    const SysDays last = DaysFromCivil(kCalendarLastYear, 12, 31);
+    const CivilDate day = CivilFromDays(std::clamp(DaysFromCivil(date), first, last));
+    m_yearStepper->SetPosition(day.year);
+    m_monthStepper->SetPosition(day.month);
+    m_rememberedDay = day.day;
+    DrawMonth(day);
+}
+
+void TFRM_Date::StepMonths(int months) {
+    const int index =
+        std::clamp(m_selected.year * 12 + m_selected.month - 1 + months,
+                   qinghe::kCalendarFirstYear * 12, qinghe::kCalendarLastYear * 12 + 11);
+    const int year = index / 12, month = index % 12 + 1;
+    const int remembered = m_rememberedDay;  // the 31st stays the 31st through February
+    GoTo({year, month, std::min(remembered, qinghe::DaysInMonth(year, month))});
+    m_rememberedDay = remembered;
+}
+
+void TFRM_Date::keyPressEvent(QKeyEvent* event) {
+    using qinghe::Days;
+    const auto byDays = [this](int n) {
+        GoTo(qinghe::CivilFromDays(qinghe::DaysFromCivil(m_selected) + Days{n}));
+    };
+    const bool years = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    switch (event->key()) {
+        case Qt::Key_PageUp:
+            StepMonths(years ? -12 : -1);
+            break;
+        case Qt::Key_PageDown:
+            StepMonths(years ? 12 : 1);
+            break;
+        case Qt::Key_Left:
+            byDays(-1);
+            break;
+        case Qt::Key_Right:
+            byDays(1);
+            break;
+        case Qt::Key_Up:
+            byDays(-7);
+            break;
+        case Qt::Key_Down:
+            byDays(7);
+            break;
+        case Qt::Key_Home:
+            StaticText1Click();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            OpenAlmanac();
+            break;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void TFRM_Date::wheelEvent(QWheelEvent* event) {
+    // A turn away from the user (up) goes back a month, towards the user forward.
+    m_wheel += event->angleDelta().y();
+    while (m_wheel >= 120) {
+        m_wheel -= 120;
+        StepMonths(-1);
+    }
+    while (m_wheel <= -120) {
+        m_wheel += 120;
+        StepMonths(1);
+    }
+    event->accept();
+}
+
+void TFRM_Date::OpenAlmanac() {
+    m_almanacAskedFor = m_selected;
+    accept();
 }
 
 void TFRM_Date::MoveHighlight(int cell, bool lunar) {
@@ -261,6 +396,7 @@ void TFRM_Date::DayClick(int cell) {
     if (!m_days[cell - 1]->isVisible() || !day.isValid()) return;
     m_rememberedDay = day.toInt();
     m_selected.day = m_rememberedDay;  // the grid is not redrawn; the star sign stays
+    ShowAlmanacLine();
 }
 
 void TFRM_Date::Label17Click() {

@@ -1,12 +1,17 @@
-// The perpetual-calendar window "春和日历": one Gregorian month as 37 cells of Sunday-first
-// weeks, each a day number over its lunar text (DateCn.h), the year's animal and the star
-// sign of the selected day; year (1901-2050) and month steppers that stop at their ends,
-// "今天", a remembered day number, a highlight box; it closes when it loses activation.
-// Shown modally; the main window destroys the previous instance at every opening.
+// The perpetual-calendar window "万年历": one Gregorian month as 37 cells of Sunday-first
+// weeks under one row of weekday names, each a day number over its lunar text (DateCn.h), the
+// year's animal and the star sign of the selected day; year (1901-2050) and month steppers that
+// stop at their ends, the wheel and the keys (PageUp and PageDown a month, with Shift a year;
+// the arrows a day or a week; Home today; Enter the day's almanac), a "今天" button, a
+// remembered day number, a highlight box, and under the grid what the selected day suits and
+// avoids with "查看黄历", which (as a double-click on a day) closes the window asking for that
+// day's almanac. It closes when it loses activation. Shown modally; the main window destroys
+// the previous instance at every opening.
 #pragma once
 
 #include <QDialog>
 #include <QToolButton>
+#include <optional>
 
 #include "base/CivilDate.h"
 
@@ -39,6 +44,8 @@ class TFRM_Date : public QDialog {
     qinghe::CivilDate SelectedDate() const { return m_selected; }
     // Draws the month of `date` with that day selected.
     void DrawMonth(const qinghe::CivilDate& date);
+    // The day whose almanac the user asked for when the window closed, if any.
+    std::optional<qinghe::CivilDate> AlmanacAskedFor() const { return m_almanacAskedFor; }
 
   public slots:
     void Label17Click();      // the month number: shows the month stepper
@@ -47,15 +54,21 @@ class TFRM_Date : public QDialog {
     void UpDown2Click();      // month stepped
     void StaticText1Click();  // "今天"
     void DayClick(int cell);  // a day number or lunar text of a cell (1..37)
+    void OpenAlmanac();       // "查看黄历": close, asking for the selected day's almanac
 
   protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void FormShow();
     void MoveHighlight(int cell, bool lunar);
+    void GoTo(const qinghe::CivilDate& date);  // draws it, steppers and remembered day following
+    void StepMonths(int months);
+    void ShowAlmanacLine();
 
     QLabel* m_days[37] = {};           // day numbers, cell 1 at index 0
     QLabel* m_lunar[37] = {};          // lunar texts
@@ -68,6 +81,9 @@ class TFRM_Date : public QDialog {
     QFrame* m_highlight = nullptr;     // Shape2
     UpDown* m_yearStepper = nullptr;   // UpDown1
     UpDown* m_monthStepper = nullptr;  // UpDown2
+    QLabel* m_almanac = nullptr;       // DayAlmanac
     qinghe::CivilDate m_selected;
     int m_rememberedDay = 1;
+    int m_wheel = 0;  // the wheel's turn not yet worth a month (120 a notch)
+    std::optional<qinghe::CivilDate> m_almanacAskedFor;
 };

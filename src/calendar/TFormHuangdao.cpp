@@ -137,9 +137,10 @@ void TFormHuangdao::showEvent(QShowEvent* event) {
 
 void TFormHuangdao::FormShow() {
     const QDate today = qinghe::Today();
-    m_year->setEditText(today.toString(QStringLiteral("yyyy")));
-    m_month->setEditText(today.toString(QStringLiteral("MM")));
-    m_day->setEditText(today.toString(QStringLiteral("dd")));
+    const QDate day = m_openOn ? QDate(m_openOn->year, m_openOn->month, m_openOn->day) : today;
+    m_year->setEditText(day.toString(QStringLiteral("yyyy")));
+    m_month->setEditText(day.toString(QStringLiteral("MM")));
+    m_day->setEditText(day.toString(QStringLiteral("dd")));
     RzBitBtn1Click();
 }
 

@@ -1,10 +1,13 @@
-// The almanac window "黄道吉日": three editable boxes for the day (set to today on opening),
+// The almanac window "黄道吉日": three editable boxes for the day (set to today on opening, or
+// to the day the calendar or the good-days search asked for),
 // "测算" and "关闭", the overview line, the day's entry and a fixed glossary of almanac terms.
 // Shown modally; the main window destroys the previous instance at every opening.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
+#include "base/CivilDate.h"
 #include "refdata/ReferenceDb.h"
 
 class QComboBox;
@@ -15,6 +18,9 @@ class TFormHuangdao : public QDialog {
     Q_OBJECT
   public:
     explicit TFormHuangdao(QWidget* parent = nullptr);
+
+    // The day the window opens on instead of today.
+    void OpenOn(const qinghe::CivilDate& day) { m_openOn = day; }
 
     // The query component on TalBirth.dll (its connection string, set at creation).
     std::string ADOQuery1;
@@ -34,4 +40,5 @@ class TFormHuangdao : public QDialog {
     QLabel* m_overview = nullptr;       // Label1
     QPlainTextEdit* m_entry = nullptr;  // Memo1
     bool m_shown = false;
+    std::optional<qinghe::CivilDate> m_openOn;
 };

@@ -35,6 +35,8 @@ std::string_view NameFaultText(NameFault fault) {
             return "character of the other sex";
         case NameFault::OrdinaryWord:
             return "ordinary word";
+        case NameFault::VaguePair:
+            return "vague pair";
         case NameFault::OddPair:
             return "odd pair";
     }
@@ -85,10 +87,11 @@ std::shared_ptr<const NameFilterTables> ReadTables() {
         t->leadOnly.insert(q.AsText(0));
     for (RefQuery q(kRedoviv, "select zi from houzi"); !q.Eof(); q.Next())
         t->trailOnly.insert(q.AsText(0));
-    for (RefQuery q(kRedoviv, "select ci,xb from guaici"); !q.Eof(); q.Next()) {
+    for (RefQuery q(kRedoviv, "select ci,xb,yy from guaici"); !q.Eof(); q.Next()) {
         const std::optional<Sex> sex = SexOfText(q.AsText(1));
-        if (sex == Sex::Male) t->oddForBoys.insert(q.AsText(0));
-        if (sex == Sex::Female) t->oddForGirls.insert(q.AsText(0));
+        const bool vague = q.AsText(2) == "义不明";
+        if (sex == Sex::Male) t->oddForBoys[q.AsText(0)] = vague;
+        if (sex == Sex::Female) t->oddForGirls[q.AsText(0)] = vague;
     }
     // The sexes of every character generation offers, poetry mode's wider set (Aflag 2) too.
     for (RefQuery q(kRedoviv, "select zi,xb from word where Aflag is null or Aflag = 2"); !q.Eof();
@@ -155,8 +158,9 @@ NameFault CheckName(const NameFilterTables& t, std::string_view surname, std::st
         if (t.ordinaryWords.count(chars[0] + chars[1])) return NameFault::OrdinaryWord;
         if (free(0) && t.trailOnly.count(chars[0])) return NameFault::TrailFirst;
         if (free(1) && t.leadOnly.count(chars[1])) return NameFault::LeadLast;
-        if ((boy ? t.oddForBoys : t.oddForGirls).count(chars[0] + chars[1]))
-            return NameFault::OddPair;
+        const auto& odd = boy ? t.oddForBoys : t.oddForGirls;
+        if (const auto it = odd.find(chars[0] + chars[1]); it != odd.end())
+            return it->second ? NameFault::VaguePair : NameFault::OddPair;
     }
     return NameFault::None;
 }

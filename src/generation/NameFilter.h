@@ -28,7 +28,8 @@ enum class NameFault {
     LeadLast,        // a character that only leads a given name ends it (涵子)
     TrailFirst,      // a character that only ends a given name leads it (澜勋, 勋泽)
     OtherSex,        // a character offered to the other sex only (浩婷 for a boy)
-    OddPair,  // reviewers found the two characters odd together for the sex (阳云, 子君 for a boy)
+    VaguePair,       // reviewers found no clear sense in the two characters together (阳云)
+    OddPair,         // or found them odd otherwise: the other sex's (子君 for a boy), a title
 };
 
 // "bad word", "bad sound" ...: for reports and tests.
@@ -43,8 +44,9 @@ struct NameFilterTables {
     std::unordered_set<std::string> trailOnly;      // pool characters that never lead one
     std::unordered_set<std::string> boysOnly;       // pool characters offered to boys only
     std::unordered_set<std::string> girlsOnly;      // pool characters offered to girls only
-    std::unordered_set<std::string> oddForBoys;     // given names reviewers found odd for a boy
-    std::unordered_set<std::string> oddForGirls;    // ... and for a girl
+    // Given names reviewers found odd for a boy and for a girl; true where they found no clear
+    // sense in them and nothing else wrong.
+    std::unordered_map<std::string, bool> oddForBoys, oddForGirls;
     std::unordered_map<std::string, std::string> syllables;  // character -> "zhang"
 
     // The toneless first reading of a character; empty when the character is unknown.

@@ -302,8 +302,8 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
     const auto givenOf = [&s](const std::string& name) {
         return name.substr(std::min(s.surname.size(), name.size()));
     };
-    // A reviewed word settles its own sex, order and sense (its verse says what it means, where
-    // the review of bare pairs did not see it); the rest of the filter holds for it too.
+    // A reviewed word settles its own order and sex, and its verse gives it the sense the review
+    // of bare pairs found missing; the rest of the filter holds for it too (子衿 is a girl's).
     const auto passes = [&](const std::string& given, From from) {
         const NameFault fault = filter && !given.empty()
                                     ? CheckName(*filter, s.surname, given, s.boy)
@@ -311,7 +311,7 @@ int RunPoetryGeneration(const PoetrySettings& s, const std::atomic<bool>& keepGo
         return fault == NameFault::None ||
                (from == From::Word &&
                 (fault == NameFault::OtherSex || fault == NameFault::LeadLast ||
-                 fault == NameFault::TrailFirst || fault == NameFault::OddPair));
+                 fault == NameFault::TrailFirst || fault == NameFault::VaguePair));
     };
     const auto hand = [&](const GeneratedName& name, From from) {
         const std::string given = givenOf(name.name);

@@ -53,8 +53,9 @@ std::vector<TableDef> BuildSchema() {
         {kRedoviv, "putongci", {{"ci", T}, {"cx", T}, {"cp", I}}, {}},
         {kRedoviv, "houzi", {{"zi", T}}, {}},
         // Two-character given names that reviewers reading as parents found odd for a sex
-        // (男 or 女): no clear sense, the other sex's, a title or a kinship term (星君, 家君).
-        {kRedoviv, "guaici", {{"ci", T}, {"xb", T}}, {}},
+        // (男 or 女), with the reason (yy): no clear sense ("义不明"), the other sex's, a title
+        // or a kinship term (星君, 家君), a bad sound.
+        {kRedoviv, "guaici", {{"ci", T}, {"xb", T}, {"yy", T}}, {}},
         // The reviewed words of the poems a name of poetry mode may be, and the sex they suit.
         {kRedoviv, "ciyu", {{"ci", T}, {"xb", T}}, {}},
         // How often each character occurs in real given names, by sex (data/names/frequency),

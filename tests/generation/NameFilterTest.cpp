@@ -25,8 +25,8 @@ NameFilterTables SmallTables() {
     t.trailOnly = {"澜"};
     t.boysOnly = {"轩"};
     t.girlsOnly = {"婷"};
-    t.oddForBoys = {"子君", "阳云"};
-    t.oddForGirls = {"阳云"};
+    t.oddForBoys = {{"子君", false}, {"阳云", true}};
+    t.oddForGirls = {{"阳云", true}};
     t.syllables = {
         {"王", "wang"},  {"顾", "gu"},   {"李", "li"},    {"归", "gui"},   {"西", "xi"},
         {"张", "zhang"}, {"雨", "yu"},   {"衣", "yi"},    {"刘", "liu"},   {"芒", "mang"},
@@ -76,7 +76,7 @@ TEST(NameFilter, EachRuleOnItsOwn) {
         {"王", "子君", true, NameFault::OddPair},  // reviewed odd for a boy only
         {"王", "子君", false, NameFault::None},
         {"王", "君子", true, NameFault::None},  // the pair as written, not its characters
-        {"王", "阳云", false, NameFault::OddPair},
+        {"王", "阳云", false, NameFault::VaguePair},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckName(t, c.surname, c.given, c.boy), c.expected)
@@ -206,8 +206,10 @@ TEST_F(FilteredLists, WhatParentsHeardIsCaught) {
 // What the parents' panel on poetry names found odd is out for that sex, and only for it.
 TEST_F(FilteredLists, PairsThePanelFoundOddAreOut) {
     const auto tables = LoadNameFilterTables();
-    for (const char* given : {"子君", "思君", "阳云", "千然", "意天", "溯墨"})
+    for (const char* given : {"子君", "思君", "子衿"})
         EXPECT_EQ(CheckName(*tables, "赵", given, true), NameFault::OddPair) << given;
+    for (const char* given : {"阳云", "千然", "意天", "溯墨"})
+        EXPECT_EQ(CheckName(*tables, "赵", given, true), NameFault::VaguePair) << given;
     for (const auto& [given, boy] : {std::pair{"子君", false}, std::pair{"思君", false},
                                      std::pair{"一舟", true}, std::pair{"静姝", false}})
         EXPECT_EQ(CheckName(*tables, "林", given, boy), NameFault::None) << given;

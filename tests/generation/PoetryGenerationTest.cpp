@@ -251,8 +251,8 @@ TEST_F(PoetryTest, LargeSelectionGivesTheSameNamesAsTheWholeText) {
     for (const GeneratedName& n : names)
         for (const char c : n.Text() + "\n")
             hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    EXPECT_EQ(names.size(), 6960u);
-    EXPECT_EQ(hash, 16010295641467198491ull);
+    EXPECT_EQ(names.size(), 6958u);
+    EXPECT_EQ(hash, 8233414499924282776ull);
     EXPECT_LT(PoetryQuery(s).size(), 4000u);  // the text reduced to the pool characters it holds
 }
 

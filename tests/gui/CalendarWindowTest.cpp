@@ -1,10 +1,14 @@
 // The perpetual-calendar window under the offscreen platform: the month grid's cells, texts
-// and colours, the steppers and the remembered day, "今天", and the highlight.
+// and colours, the steppers and the remembered day, "今天", the highlight, the keys and the
+// wheel, and the selected day's almanac line.
 #include <QLabel>
+#include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "calendar/TFRM_Date.h"
 #include "print/Contrast.h"
+#include "refdata/ReferenceDb.h"
 #include "widgets/Today.h"
 
 namespace {
@@ -46,6 +50,7 @@ QLabel* DayLabel(TFRM_Date& w, int day) {
 class CalendarWindowTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { qinghe::SetProgramFolder(QINGHE_BIN_DIR); }
     void init() { qinghe::FixToday(QDate(2000, 2, 5)); }
     void cleanup() { qinghe::FixToday(QDate()); }
 
@@ -116,6 +121,75 @@ class CalendarWindowTest : public QObject {
         w.StaticText1Click();
         QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{2000, 2, 5}));
         QCOMPARE(w.findChild<QLabel*>("Label16")->text(), QStringLiteral("2"));
+    }
+
+    void OneTitleAndOneRowOfWeekdays() {
+        TFRM_Date w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("万年历"));
+        int sundays = 0;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            sundays += l->text() == QStringLiteral("星期日");
+        QCOMPARE(sundays, 1);
+        auto* today = w.findChild<QPushButton*>("StaticText1");
+        QVERIFY(today != nullptr);
+        w.DrawMonth({1999, 7, 3});
+        today->click();
+        QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{2000, 2, 5}));
+    }
+
+    void KeysAndTheWheelChangeTheDayAndTheMonth() {
+        qinghe::FixToday(QDate(2000, 1, 31));
+        TFRM_Date w;
+        w.show();
+        QTest::keyClick(&w, Qt::Key_PageDown);  // the 31st remembered through February
+        QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{2000, 2, 29}));
+        QTest::keyClick(&w, Qt::Key_PageDown);
+        QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{2000, 3, 31}));
+        QTest::keyClick(&w, Qt::Key_PageUp, Qt::ShiftModifier);  // a year back
+        QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{1999, 3, 31}));
+        QCOMPARE(w.findChild<QLabel*>("Label1")->text(), QStringLiteral("1999"));
+        QTest::keyClick(&w, Qt::Key_Right);  // into April
+        QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{1999, 4, 1}));
+        QTest::keyClick(&w, Qt::Key_Up);
+        QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{1999, 3, 25}));
+        QTest::keyClick(&w, Qt::Key_Home);
+        QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{2000, 1, 31}));
+        // December to January across the year, and no further than the calendar's ends.
+        w.DrawMonth({2000, 12, 15});
+        QTest::keyClick(&w, Qt::Key_PageDown);
+        QCOMPARE(w.SelectedDate().year, 2001);
+        QCOMPARE(w.SelectedDate().month, 1);
+        w.DrawMonth({2050, 12, 30});
+        QTest::keyClick(&w, Qt::Key_Down);
+        QCOMPARE(w.SelectedDate(), (qinghe::CivilDate{2050, 12, 31}));
+        // The wheel: a notch up goes back a month, two notches down forward two.
+        w.DrawMonth({2000, 6, 10});
+        const QPointF at(100, 100);
+        QWheelEvent up(at, w.mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &up);
+        QCOMPARE(w.SelectedDate().month, 5);
+        QWheelEvent down(at, w.mapToGlobal(at), {}, {0, -240}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &down);
+        QCOMPARE(w.SelectedDate().month, 7);
+    }
+
+    void ADayShowsWhatItSuitsAndOpensItsAlmanac() {
+        TFRM_Date w;
+        w.show();
+        w.DrawMonth({2025, 4, 1});
+        QTest::mouseClick(DayLabel(w, 7), Qt::LeftButton);
+        auto* line = w.findChild<QLabel*>("DayAlmanac");
+        QVERIFY2(line->text().startsWith(QStringLiteral("宜：纳采 嫁娶")),
+                 qPrintable(line->text()));
+        QVERIFY(line->toolTip().contains(QStringLiteral("会亲友")));
+        QVERIFY(line->toolTip().contains(QStringLiteral("忌：谢土")));
+        QVERIFY(!w.AlmanacAskedFor());
+        QTest::mouseDClick(DayLabel(w, 8), Qt::LeftButton);
+        QCOMPARE(w.AlmanacAskedFor(), (qinghe::CivilDate{2025, 4, 8}));
+        QVERIFY(!w.isVisible());
     }
 };
 

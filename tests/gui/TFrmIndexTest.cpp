@@ -257,7 +257,7 @@ class TFrmIndexTest : public QObject {
         QCOMPARE(tools[0]->objectName(), QStringLiteral("dxBarButton39"));
         QCOMPARE(tools[0]->text(), QStringLiteral("生男生女"));
         QCOMPARE(tools[1]->objectName(), QStringLiteral("dxBarButton43"));
-        QCOMPARE(tools[1]->text(), QStringLiteral("万年历法"));
+        QCOMPARE(tools[1]->text(), QStringLiteral("万年历"));
     }
 
     void PoetryButtonShowsThePoemListAndNamesTheChosenTab() {
@@ -280,9 +280,9 @@ class TFrmIndexTest : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QSize>("client");
-        QTest::newRow("万年历法") << "dxBarButton43"
-                                  << "TFRM_Date"
-                                  << "春和日历" << QSize(339, 319) << QSize();
+        QTest::newRow("万年历") << "dxBarButton43"
+                                << "TFRM_Date"
+                                << "万年历" << QSize(339, 319) << QSize();
         QTest::newRow("黄道吉日") << "dxBarButton291"
                                   << "TFormHuangdao"
                                   << "黄道吉日" << QSize() << QSize(600, 464);
@@ -309,6 +309,27 @@ class TFrmIndexTest : public QObject {
         QVERIFY(second != nullptr);
         QVERIFY(first.isNull());  // the earlier instance was destroyed
         QCOMPARE(w.findChildren<QDialog*>(className).size(), 1);
+    }
+
+    // "查看黄历" in the calendar closes it and opens the almanac on the calendar's day.
+    void TheCalendarOpensTheAlmanacOnItsDay() {
+        TFrmIndex w;
+        w.show();
+        QString overview;
+        QTimer::singleShot(0, [&] {
+            auto* calendar = qobject_cast<TFRM_Date*>(QApplication::activeModalWidget());
+            QVERIFY(calendar != nullptr);
+            calendar->DrawMonth({2025, 4, 7});
+            QTimer::singleShot(0, [&] {
+                QWidget* almanac = QApplication::activeModalWidget();
+                QVERIFY(almanac != nullptr && almanac != calendar);
+                overview = almanac->findChild<QLabel*>("Label1")->text();
+                almanac->close();
+            });
+            calendar->findChild<QPushButton*>("OpenAlmanac")->click();
+        });
+        w.findChild<QAction*>("dxBarButton43")->trigger();
+        QVERIFY(overview.startsWith(QStringLiteral("2025-04-07")));
     }
 
     void EveryBoyOrGirlTableOpensOneMoreWindow() {

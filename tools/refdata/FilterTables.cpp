@@ -64,7 +64,7 @@ void FillFilterTables(BuildDb& db, const NameSources& src) {
     {
         // Out for a sex when one of the two reviewers found it odd or bad for that sex.
         const Tsv t = ReadTsv(src.dataDir + "/names/pair_review.tsv");
-        Inserter insert(db, "guaici", 2);
+        Inserter insert(db, "guaici", 3);
         for (const auto& r : t.rows) {
             const std::string& name = r[t.Column("name")];
             const std::string& sex = r[t.Column("sex")];
@@ -74,7 +74,7 @@ void FillFilterTables(BuildDb& db, const NameSources& src) {
                 throw std::runtime_error(
                     "pair_review.tsv: not two characters, 男 or 女, ok or odd: " + name + " " +
                     sex + " " + verdict);
-            if (verdict == "odd") insert.Row(name, sex);
+            if (verdict == "odd") insert.Row(name, sex, r[t.Column("reason")]);
         }
     }
     std::ifstream in(src.jiebaDict);

@@ -29,6 +29,8 @@
 #include "app/TFrm_NanNv.h"
 #include "calendar/TFRM_Date.h"
 #include "calendar/TFormHuangdao.h"
+#include "calendar/TFormZeri.h"
+#include "chart/BirthChart.h"
 #include "chart/ChartPage.h"
 #include "generation/NamingPage.h"
 #include "generation/PoetryPage.h"
@@ -189,6 +191,7 @@ void TFrmIndex::BuildMenu() {
     const Item items[] = {
         {"系统(&S)", "dxBarButton5", "关闭软件", &TFrmIndex::RzBitBtn4Click},
         {"黄道(&D)", "dxBarButton291", "黄道吉日", &TFrmIndex::RzToolButton42Click},
+        {"黄道(&D)", "dxBarButtonZeri", "择日", &TFrmIndex::ZeriClick},
         {"工具(&G)", "dxBarButton39", "生男生女", &TFrmIndex::dxBarButton39Click},
         {"工具(&G)", "dxBarButton43", "万年历", &TFrmIndex::dxBarButton43Click},
         {"帮助(&H)", "dxBarButton45", "关于系统", &TFrmIndex::dxBarButton45Click},
@@ -409,6 +412,23 @@ void TFrmIndex::RzToolButton42Click() {
     delete m_huangdao;
     m_huangdao = new TFormHuangdao(this);
     m_huangdao->exec();
+}
+
+void TFrmIndex::ZeriClick() {
+    // The current baby's birthday and animal (the year pillar's, by 立春), when its boxes hold
+    // a birth that reads.
+    std::optional<qinghe::CivilDate> birthday;
+    int animal = -1;
+    try {
+        const qinghe::BirthMoment moment = qinghe::ReadBirthMoment(m_birth->Get().input);
+        animal = qinghe::BirthChartFromTables(moment).YearPillar.Branch;
+        birthday = moment.date;
+    } catch (const std::exception&) {
+        // No birth yet, or one the boxes cannot read: the window offers no celebrations.
+    }
+    delete m_zeri;
+    m_zeri = new TFormZeri(this, birthday, animal);
+    m_zeri->exec();
 }
 
 void TFrmIndex::dxBarButton43Click() {

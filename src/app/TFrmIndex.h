@@ -32,6 +32,7 @@ class PoetryPage;
 class QStackedWidget;
 class QToolButton;
 class TFormHuangdao;
+class TFormZeri;
 class TFRM_Date;
 
 // A query object owned by the window: its connection string is set when the window is
@@ -103,6 +104,7 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     // Menu and page buttons.
     void RzBitBtn4Click();
     void RzToolButton42Click();
+    void ZeriClick();  // 择日: the good days for an event, around the current baby's celebrations
     void dxBarButton39Click();
     void dxBarButton43Click();
     void dxBarButton45Click();
@@ -135,6 +137,7 @@ class TFrmIndex : public QMainWindow, public qinghe::PageHost {
     QPlainTextEdit* m_memoSave = nullptr;
     QPointer<QFileDialog> m_saveDialog;
     QPointer<TFormHuangdao> m_huangdao;
+    QPointer<TFormZeri> m_zeri;
     QPointer<TFRM_Date> m_calendar;
     bool m_quitting = false;
     qinghe::PageMemory* m_memory = nullptr;      // with KeepBetweenRuns

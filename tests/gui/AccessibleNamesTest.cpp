@@ -17,6 +17,7 @@
 #include "app/TFrm_NanNv.h"
 #include "calendar/TFRM_Date.h"
 #include "calendar/TFormHuangdao.h"
+#include "calendar/TFormZeri.h"
 #include "numerology/TFrmNameMain.h"
 #include "refdata/ReferenceDb.h"
 
@@ -89,6 +90,8 @@ class AccessibleNamesTest : public QObject {
         unnamed << Unnamed(&almanac);
         TFRM_Date calendar;
         unnamed << Unnamed(&calendar);
+        TFormZeri goodDays(nullptr, qinghe::CivilDate{2025, 3, 8}, 6);
+        unnamed << Unnamed(&goodDays);
         TFrm_NanNv table;
         unnamed << Unnamed(&table);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));

@@ -26,6 +26,7 @@
 #include "app/TFrm_NanNv.h"
 #include "calendar/TFRM_Date.h"
 #include "calendar/TFormHuangdao.h"
+#include "calendar/TFormZeri.h"
 #include "chart/SavedBirths.h"
 #include "generation/NamingPage.h"
 #include "numerology/TFrmNameMain.h"
@@ -220,8 +221,12 @@ int main(int argc, char** argv) {
     named->Prefill(QStringLiteral("张"), QStringLiteral("浩然"), QStringLiteral("男"),
                    QStringLiteral("1976"), QStringLiteral("11"), QStringLiteral("20"),
                    QStringLiteral("寅 4"), QStringLiteral("30"), 0);
-    QWidget* others[] = {new TFormHuangdao(&window), new TFRM_Date(&window),
-                         new TFrm_NanNv(&window), new TFrmNameMain(&window), named};
+    // The good days of a girl born 2025-03-08 (属蛇), around her 满月.
+    auto* zeri = new TFormZeri(&window, qinghe::CivilDate{2025, 3, 8}, 6);
+    zeri->AroundCelebration(0);
+    auto* calendar = new TFRM_Date(&window);
+    QWidget* others[] = {new TFormHuangdao(&window), calendar, zeri, new TFrm_NanNv(&window),
+                         new TFrmNameMain(&window),  named};
     for (QWidget* w : others) {
         w->show();
         if (!QTest::qWaitForWindowExposed(w)) return 1;

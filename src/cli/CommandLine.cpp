@@ -131,7 +131,7 @@ const std::vector<Command>& Commands() {
          "[--combo TEXT] [--fixed CHAR --position 第二字/第三字] [--min-score N] "
          "[--elements TEXT | --date D --time HH:MM [--lunar] [--day-starts 0/23] "
          "[--place P | --longitude DEG [--tz ZONE]]] [--limit N] [--page N --seed N] "
-         "[--baby NAME] [--poem-file F] [--no-filter] [--order appeal/score]",
+         "[--baby NAME] [--poem-file F] [--no-filter] [--zodiac Z] [--order appeal/score]",
          "generated names, one per line, in the order the window shows them; list and idiom "
          "modes: the rows of one page of the grid, tab-separated",
          true, DeclareGenerate},

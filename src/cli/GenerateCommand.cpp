@@ -18,6 +18,7 @@
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "chart/DayMaster.h"
+#include "calendar/Sexagenary.h"
 #include "cli/Commands.h"
 #include "generation/ClassicGeneration.h"
 #include "generation/ListGeneration.h"
@@ -35,6 +36,7 @@ struct GenerateValues {
     std::optional<int> minScore, limit;
     int page = 1, seed = 1;
     bool noFilter = false;
+    std::optional<std::string> zodiac;  // leave out the characters the animal's rules shun
     BirthOptions birth;  // with --date: the favoured elements of the birth's chart
 };
 
@@ -77,6 +79,7 @@ int GenerateList(const GenerateValues& v, bool idiom) {
         s.elements = PrepareListElements(favoured, s.surname, s.fixedChar);
     }
     s.filterNames = !v.noFilter;
+    s.shunZodiac = v.zodiac ? AnimalNumber(*v.zodiac) : -1;
     s.byAppeal = v.order == "appeal";
 
     auto result = RunListGeneration(s);
@@ -148,6 +151,7 @@ int GenerateClassic(const GenerateValues& v) {
     }
     s.copyHighScores = false;
     s.filterNames = !v.noFilter;
+    s.shunZodiac = v.zodiac ? AnimalNumber(*v.zodiac) : -1;
     s.byAppeal = v.order == "appeal";
     if (!v.elements.empty()) {
         std::string favoured = v.elements;
@@ -199,6 +203,10 @@ Runner DeclareGenerate(CLI::App& app) {
         ->check(WholeNumber(INT_MIN, INT_MAX));
     app.add_option("--poem-file", v->poemFile, "poetry mode: a UTF-8 text of the chosen poems");
     app.add_flag("--no-filter", v->noFilter, "keep names the name filter would drop");
+    app.add_option("--zodiac", v->zodiac,
+                   "leave out the characters the zodiac's folk rules (生肖姓名学) call bad for "
+                   "this animal, 鼠 … 猪")
+        ->check(OneOf({"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"}));
     app.add_option("--order", v->order,
                    "appeal: within each score the names parents would choose first (default); "
                    "score: the score's order alone, as the query gives it")
@@ -213,6 +221,7 @@ Runner DeclareGenerate(CLI::App& app) {
         for (const ModeOption& o :
              {ModeOption{"--combo", named}, ModeOption{"--fixed", named},
               ModeOption{"--position", named}, ModeOption{"--min-score", named},
+              ModeOption{"--zodiac", named},
               ModeOption{"--page", {"list", "idiom"}}, ModeOption{"--seed", {"list", "idiom"}},
               ModeOption{"--limit", {"classic", "poetry"}},
               ModeOption{"--poem-file", {"poetry"}}}) {

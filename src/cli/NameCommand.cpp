@@ -21,6 +21,7 @@
 #include "numerology/Meanings.h"
 #include "numerology/NameComparison.h"
 #include "numerology/NameReport.h"
+#include "numerology/ZodiacAdvice.h"
 #include "refdata/ReferenceDb.h"
 
 namespace qinghe::cli {
@@ -162,6 +163,7 @@ Runner DeclareScore(CLI::App& app) {
             text = TextFileOf(v->file, "名字文件", kNameFileLimit);
         }
         const std::string favoured = FavouredElementsOfBirth(v->birth.Input());
+        const int animal = ZodiacBranchOf(ReadBirthMoment(v->birth.Input()));
         std::vector<ComparedName> names;
         int lineNumber = 0;
         for (std::size_t from = 0; from < text.size();) {
@@ -173,7 +175,8 @@ Runner DeclareScore(CLI::App& app) {
             if (const std::string refused = NameTextRefusal(line); !refused.empty())
                 throw InputRefused(Concat(
                     {"名字文件第", std::to_string(lineNumber), "行“", line, "”：", refused, "。"}));
-            std::optional<ComparedName> n = CompareFullName(line, favoured, v->birth.sex == "男");
+            std::optional<ComparedName> n =
+                CompareFullName(line, favoured, v->birth.sex == "男", animal);
             if (!n)
                 throw InputRefused(Concat({"名字文件第", std::to_string(lineNumber), "行“", line,
                                            "”不是两到四个字的姓名。"}));

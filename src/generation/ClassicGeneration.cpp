@@ -304,20 +304,26 @@ std::string PadClassicName(const std::string& name) {
 
 ClassicEmitter::ClassicEmitter(const ClassicSettings& settings, const ClassicSink& sink,
                                std::shared_ptr<const NameFilterTables> filter)
-    : m_settings(settings), m_sink(sink), m_filter(std::move(filter)) {}
+    : m_settings(settings), m_sink(sink), m_filter(std::move(filter)) {
+    if (settings.shunZodiac >= 0) m_zodiac = LoadZodiacTables();
+}
 
 std::string GeneratedName::Text() const {
     return name + "(" + std::to_string(score) + "分)";
 }
 
 void ClassicEmitter::Emit(const GeneratedName& generated) {
-    if (m_filter) {
+    if (m_filter || m_zodiac) {
         const std::string surname = Trim(m_settings.surname);
         const std::string& name = generated.name;
         if (name.compare(0, surname.size(), surname) == 0 && name.size() > surname.size()) {
             const std::string given = name.substr(surname.size());
             const int chosen = m_settings.fixedChar.empty() ? -1 : m_settings.fixedFirst ? 0 : 1;
-            if (CheckName(*m_filter, surname, given, m_settings.boy, chosen) != NameFault::None)
+            if (m_filter &&
+                CheckName(*m_filter, surname, given, m_settings.boy, chosen) != NameFault::None)
+                return;
+            if (m_zodiac &&
+                !ZodiacShunned(*m_zodiac, m_settings.shunZodiac, given, chosen).empty())
                 return;
         }
     }

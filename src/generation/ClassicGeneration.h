@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "generation/NameFilter.h"
+#include "numerology/ZodiacAdvice.h"
 
 namespace qinghe {
 
@@ -93,6 +94,9 @@ struct ClassicSettings {
     std::optional<int> highScore = 70;
     ElementChoice elements;
     bool filterNames = true;  // "过滤不雅名字": drop names the name filter faults
+    // "避开生肖忌用字": the animal (branch 1 鼠 .. 0 猪) whose folk rules' bad characters are left
+    // out (a character the user fixed stays); -1 for none.
+    int shunZodiac = -1;
     // Each query's names by bands of five points of the score (95 to 99, 90 to 94 …), best
     // first, and by appeal within a band (AppealOrder); false: in the bands of ForEachBanded,
     // as the query gives them.
@@ -152,6 +156,7 @@ class ClassicEmitter {
     const ClassicSettings& m_settings;
     const ClassicSink& m_sink;
     const std::shared_ptr<const NameFilterTables> m_filter;
+    std::shared_ptr<const ZodiacTables> m_zodiac;  // with shunZodiac only
     std::string m_row;
     int m_count = 0;
 };

@@ -10,6 +10,7 @@
 #include "base/Utf8.h"
 #include "numerology/CharacterLookup.h"
 #include "numerology/NameAppeal.h"
+#include "numerology/ZodiacAdvice.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/SqlText.h"
 
@@ -249,6 +250,7 @@ std::optional<ListResult> RunListGeneration(const ListSettings& s) {
     // The filter, when on, drops its names here: they are neither counted nor drawn.
     const std::string& surname = s.surname;
     const auto filter = s.filterNames ? LoadNameFilterTables() : nullptr;
+    const auto zodiac = s.shunZodiac >= 0 ? LoadZodiacTables() : nullptr;
     const int chosen = s.fixedChar.empty() ? -1 : s.fixedFirst ? 0 : 1;
     std::vector<ListRow> rows;
     for (RefQuery q(kRedoviv, ListQuery(s, run, static_cast<int>(typed.size()))); !q.Eof();
@@ -257,6 +259,7 @@ std::optional<ListResult> RunListGeneration(const ListSettings& s) {
         row.zi = q.AsText("zi");
         if (filter && CheckName(*filter, surname, row.zi, s.boy, chosen) != NameFault::None)
             continue;
+        if (zodiac && !ZodiacShunned(*zodiac, s.shunZodiac, row.zi, chosen).empty()) continue;
         row.ft = q.AsText("ft");
         row.wuhang = q.AsText("wuhang");
         row.pinyin = q.AsText("pinyin");

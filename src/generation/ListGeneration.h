@@ -33,6 +33,7 @@ struct ListSettings {
     int minScore = 70;                   // ZuidiFee
     ElementChoice elements;              // after the five-element option (PrepareListElements)
     bool filterNames = true;             // CBGuolv
+    int shunZodiac = -1;                 // CBShengxiao: as ClassicSettings
     // The rows by bands of five points of the score, best first, and by appeal within a band
     // (AppealOrder), shown page by page in that order; false: in the query's order, drawn at
     // random beyond one page.

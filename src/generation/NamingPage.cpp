@@ -34,6 +34,7 @@
 #include "widgets/PageHost.h"
 #include "widgets/ResultLists.h"
 #include "widgets/ShowInfo.h"
+#include "numerology/ZodiacAdvice.h"
 
 namespace {
 
@@ -146,6 +147,10 @@ NamingPage::NamingPage(qinghe::PageHost& host) : m_host(host) {
     // Drops names with a bad sense or sound, tongue-twisters and everyday words.
     m_filter = NewCheck(this, "CBGuolv", "过滤不雅名字", true);
     modeRow->addWidget(m_filter);
+    // Leaves out the characters the zodiac's folk rules call bad for the birth's animal.
+    m_shunZodiac = NewCheck(this, "CBShengxiao", "避开生肖忌用字", false);
+    m_shunZodiac->setToolTip(QString::fromUtf8(qinghe::kZodiacFolkNote));
+    modeRow->addWidget(m_shunZodiac);
     modeRow->addStretch(1);
     auto* start = NewButton(this, "RzBitBtn5", "马上起名");
     m_stop = NewButton(this, "RzBitBtn2", "停止起名");
@@ -369,6 +374,12 @@ std::string qinghe::FavouredElementsOf(const ElementBoxes (&groups)[2], const Bi
     return {};
 }
 
+int NamingPage::ShunnedZodiac() const {
+    // A birth the boxes cannot read is refused with the boxes' own message, as 五行喜用 does.
+    return m_shunZodiac->isChecked() ? qinghe::ZodiacBranchOf(qinghe::ReadBirthMoment(m_birth->Input()))
+                                     : -1;
+}
+
 void NamingPage::FillFavouredElements() {
     m_favouredElements = qinghe::FavouredElementsOf(m_elements, *m_birth);
 }
@@ -389,6 +400,7 @@ qinghe::ClassicSettings NamingPage::ClassicSnapshot() {
     s.copyHighScores = m_initFee->isChecked();
     s.highScore = ScoreOfBox(m_sorcss);
     s.filterNames = m_filter->isChecked();
+    s.shunZodiac = ShunnedZodiac();
     m_favouredNote->Update();  // the boxes as they are now, not a moment ago
     if (m_wuxing->isChecked()) {
         FillFavouredElements();
@@ -529,6 +541,7 @@ qinghe::ListSettings NamingPage::ListSnapshot(qinghe::ListMode mode) {
         s.minScore = *floor;
     }
     s.filterNames = m_filter->isChecked();
+    s.shunZodiac = ShunnedZodiac();
     m_favouredNote->Update();
     if (m_wuxing->isChecked()) {
         FillFavouredElements();

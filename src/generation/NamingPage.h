@@ -134,6 +134,8 @@ class NamingPage : public QWidget {
     QRadioButton* m_listMode = nullptr;   // RzRadioButton7
     QRadioButton* m_idiomMode = nullptr;  // RzRadioButton9
     QCheckBox* m_filter = nullptr;        // CBGuolv
+    QCheckBox* m_shunZodiac = nullptr;    // CBShengxiao: 避开生肖忌用字
+    int ShunnedZodiac() const;            // the birth's animal when ticked, else -1
     QPushButton* m_stop = nullptr;        // RzBitBtn2
     QTextEdit* m_memoSuccess = nullptr;   // MemoSuccess
     QTableWidget* m_grid = nullptr;       // RzStringGrid1

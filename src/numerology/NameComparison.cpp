@@ -7,9 +7,11 @@
 #include "numerology/CharacterLookup.h"
 #include "numerology/Meanings.h"
 #include "numerology/NameAppeal.h"
+#include "numerology/NameBearers.h"
 #include "numerology/NameNumerology.h"
 #include "numerology/NameReport.h"
 #include "numerology/NameSound.h"
+#include "numerology/ZodiacAdvice.h"
 
 namespace qinghe {
 
@@ -52,14 +54,14 @@ std::string Table(const std::vector<ComparedName>& names, std::string_view separ
 }  // namespace
 
 std::optional<ComparedName> CompareFullName(std::string_view fullName, std::string_view favoured,
-                                            bool boy) {
+                                            bool boy, int animal) {
     const std::optional<SplitName> split = SplitFullName(fullName);
     if (!split) return std::nullopt;
-    return CompareName(split->surname, split->given, favoured, boy);
+    return CompareName(split->surname, split->given, favoured, boy, animal);
 }
 
 ComparedName CompareName(std::string_view surname, std::string_view given,
-                         std::string_view favoured, bool boy) {
+                         std::string_view favoured, bool boy, int animal) {
     ComparedName n;
     n.surname = Trim(surname);
     n.given = Trim(given);
@@ -90,13 +92,15 @@ ComparedName CompareName(std::string_view surname, std::string_view given,
     }
     for (const std::string& m : meanings) n.meaning.append(n.meaning.empty() ? "" : "　").append(m);
     if (const std::optional<NameSource> s = SourceOf(n.given)) n.source = s->Text();
+    if (animal >= 0) n.zodiac = ZodiacCell(*LoadZodiacTables(), animal, n.given);
+    n.bearers = BearersCell(EstimateBearers(n.surname, n.given, boy));
     return n;
 }
 
 const std::vector<std::string>& ComparisonColumns() {
     static const std::vector<std::string> columns = {
         "名字", "拼音", "音律", "笔画",       "天格",       "人格", "地格", "总格", "外格",
-        "三才", "评分", "推荐", "第一字五行", "第二字五行", "主题", "寓意", "出处"};
+        "三才", "评分", "推荐", "第一字五行", "第二字五行", "生肖", "重名", "主题", "寓意", "出处"};
     return columns;
 }
 
@@ -128,6 +132,8 @@ std::vector<std::string> ComparisonCells(const ComparedName& n) {
         cells.push_back(e.favoured ? Concat({e.element, " ", *e.favoured ? "合" : "不合"})
                                    : e.element);
     }
+    cells.push_back(n.zodiac);
+    cells.push_back(n.bearers);
     cells.push_back(n.themes);
     cells.push_back(n.meaning);
     cells.push_back(n.source);

@@ -32,20 +32,23 @@ struct ComparedName {
     std::string themes;   // the given characters' themes, "水、志向／品格"
     std::string meaning;  // "浩：水势盛大；……　然：……"
     std::string source;   // the source line's text, or empty
+    std::string zodiac;   // ZodiacCell for the child's animal ("浩喜 宇平"); empty without one
+    std::string bearers;  // BearersCell: how many bear the name, "约3000人"
 };
 
 // The figures of a name against `favoured`, element characters such as "木火" (empty: no
-// verdict), for a boy or a girl. Throws ReferenceDbError.
+// verdict), for a boy or a girl, and the child's animal (the branch, 1 鼠 .. 0 猪; -1 for none).
+// Throws ReferenceDbError.
 ComparedName CompareName(std::string_view surname, std::string_view given,
-                         std::string_view favoured, bool boy);
+                         std::string_view favoured, bool boy, int animal = -1);
 // The same for a full name split by SplitFullName; nothing for a name that does not split.
 std::optional<ComparedName> CompareFullName(std::string_view fullName, std::string_view favoured,
-                                            bool boy);
+                                            bool boy, int animal = -1);
 
 // The table's columns and a name's cells in their order: 名字 拼音 音律 笔画 天格 人格 地格 总格
-// 外格 三才 评分 推荐 第一字五行 第二字五行 主题 寓意 出处. 推荐 is ★ for a name of high appeal,
-// else empty. A character's element reads "木 合" or "木 不合" ("木" alone without favoured
-// elements).
+// 外格 三才 评分 推荐 第一字五行 第二字五行 生肖 重名 主题 寓意 出处. 推荐 is ★ for a name of high
+// appeal, else empty. A character's element reads "木 合" or "木 不合" ("木" alone without
+// favoured elements).
 const std::vector<std::string>& ComparisonColumns();
 std::vector<std::string> ComparisonCells(const ComparedName& n);
 // The place of a column among ComparisonColumns.

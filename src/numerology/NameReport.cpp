@@ -15,7 +15,9 @@
 #include "numerology/CharacterLookup.h"
 #include "numerology/Meanings.h"
 #include "numerology/NameNumerology.h"
+#include "numerology/NameBearers.h"
 #include "numerology/NameSound.h"
+#include "numerology/ZodiacAdvice.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/SqlText.h"
 
@@ -42,6 +44,7 @@ struct Birth {
     CivilDate date;
     std::string lunarText, animal, sign;
     CastingMoments at;  // the moments the chart is cast from, read once for every line
+    int byLiChun = 0, byNewYear = 0;  // the branches of the year's animal (1 鼠 .. 0 猪)
     int hour = 0;
     std::string minuteText;
 };
@@ -54,6 +57,8 @@ Birth BirthOf(std::string_view surname, std::string_view given, const BirthMomen
     b.lunarText = LunarDateText(lunar);
     b.at = CastingMomentsOf(birth);
     b.animal = AnimalText(lunar, b.at.jieSide);
+    b.byLiChun = ZodiacBranchOfYear(LiChunYearOf(b.at.jieSide));
+    b.byNewYear = ZodiacBranchOfYear(lunar.Year);
     b.sign = WesternSign(b.date);
     b.hour = birth.hour;
     b.minuteText = birth.minuteText;
@@ -63,6 +68,15 @@ Birth BirthOf(std::string_view surname, std::string_view given, const BirthMomen
 std::string BirthLineTail(const Birth& b) {
     return std::to_string(b.date.year) + "年" + TwoDigits(b.date.month) + "月" +
            TwoDigits(b.date.day) + "日" + std::to_string(b.hour) + "点" + b.minuteText + "分";
+}
+
+// What the name's characters are for the baby's animal by the zodiac's folk rules, and how many
+// bear the name.
+void WriteZodiacAndBearers(std::string_view surname, std::string_view given, bool boy,
+                           const Birth& b, std::vector<std::string>& lines) {
+    for (std::string& line : ZodiacAdviceLines(*LoadZodiacTables(), b.byLiChun, b.byNewYear, given))
+        lines.push_back(std::move(line));
+    lines.push_back(BearersLine(given, boy, EstimateBearers(surname, given, boy)));
 }
 
 // From the grid explanations to the number hints; the separator before them is the caller's.
@@ -184,6 +198,7 @@ BirthChart WriteNamePageReport(std::string_view surnameText, std::string_view gi
         pinyin += chars[i] + "(" + PinyinOf(chars[i]) + ")" + (i == 3 ? "" : "  ");
     lines.push_back(pinyin);
     lines.push_back(NameSoundLine(SoundOfName(surname, given)));
+    WriteZodiacAndBearers(surname, given, birth.sex == Sex::Male, b, lines);
 
     const FiveGrids g = ComputeFiveGrids(surname, given);
     const auto grid = [](const char* name, int n) {
@@ -235,6 +250,7 @@ void WriteNameWindowReport(std::string_view surnameText, std::string_view givenT
     lines.push_back("生肖:" + b.animal);
     lines.push_back("星座:" + b.sign);
     lines.push_back(NameSoundLine(SoundOfName(surname, given)));
+    WriteZodiacAndBearers(surname, given, birth.sex == Sex::Male, b, lines);
     const std::string score = ScoreText(NameScore(surname, given));
     lines.push_back("综合评分: " + score + "分");
     lines.push_back(kSeparator);

@@ -56,6 +56,15 @@ std::vector<TableDef> BuildSchema() {
         // (男 or 女), with the reason (yy): no clear sense ("义不明"), the other sex's, a title
         // or a kinship term (星君, 家君), a bad sound.
         {kRedoviv, "guaici", {{"ci", T}, {"xb", T}, {"yy", T}}, {}},
+        // The radical of each character of table word as written, and its form (Unihan's
+        // kRSUnicode: 语 149 讠),
+        // and the radicals naming books call good (喜) or bad (忌) for a zodiac animal (鼠 ..
+        // 猪), with the radical's form (氵) and the books' reason.
+        {kRedoviv, "bushou", {{"zi", T}, {"bs", I}, {"bx", T}}, {{"zi"}}},
+        {kRedoviv,
+         "shengxiao",
+         {{"sx", T}, {"bs", I}, {"bx", T}, {"yj", T}, {"ly", T}},
+         {{"sx", "bs"}}},
         // The reviewed words of the poems a name of poetry mode may be, and the sex they suit.
         {kRedoviv, "ciyu", {{"ci", T}, {"xb", T}}, {}},
         // How often each character occurs in real given names, by sex (data/names/frequency),
@@ -64,6 +73,8 @@ std::vector<TableDef> BuildSchema() {
         // years) and whether it is hard to read at a glance (nd 1): what the appeal of a name
         // reads.
         {kRedoviv, "zipin", {{"zi", T}, {"nan", I}, {"nv", I}, {"xin", I}, {"nd", I}}, {}},
+        // The share in percent of the population (bl) of each of the most common surnames.
+        {kRedoviv, "xingshi", {{"xs", T}, {"bl", R}}, {}},
         // The idiom list of idiom mode, in the order of its file (xh from 1), with each
         // idiom's sense in one line (js).
         {kRedoviv, "chengyu", {{"xh", I}, {"cy", T}, {"js", T}}, {}},

@@ -12,6 +12,7 @@
 #include "base/Errors.h"
 #include "base/ReportFile.h"
 #include "chart/DayMaster.h"
+#include "numerology/ZodiacAdvice.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
@@ -133,10 +134,12 @@ std::vector<ComparedName> ComparisonWindow::ShownNames() const {
 std::vector<ComparedName> ComparedEntries(QListWidget* list, const QString& surname,
                                           const BirthBoxes& birth) {
     std::string favoured;
+    int animal = -1;
     try {
         favoured = FavouredElementsOfBirth(birth.Input());
+        animal = ZodiacBranchOf(ReadBirthMoment(birth.Input()));
     } catch (const std::runtime_error&) {
-        // Boxes that give no chart give no verdict on the elements.
+        // Boxes that give no chart give no verdict on the elements, and no animal.
     }
     const bool boy = birth.Input().sex == Sex::Male;
     std::vector<ComparedName> names;
@@ -144,7 +147,7 @@ std::vector<ComparedName> ComparedEntries(QListWidget* list, const QString& surn
         const QListWidgetItem* item = list->item(i);
         const std::optional<SplitName> split = SplitEntry(item->text(), surname);
         if (!split) continue;
-        names.push_back(CompareName(split->surname, split->given, favoured, boy));
+        names.push_back(CompareName(split->surname, split->given, favoured, boy, animal));
         // The poem line or idiom it was found by, before a source the name table knows.
         if (const QString source = item->data(kSourceRole).toString(); !source.isEmpty())
             names.back().source = source.toStdString();

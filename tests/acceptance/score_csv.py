@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """qinghe-cli score as CSV reads back through Python's csv module, cell for cell, as the
-tab-separated table: score_csv.py CLI NAMES_FILE. Prints "same" when it does."""
+tab-separated table, with a 生肖 and a 重名 cell for every name (the child of 2024-02-10 is a
+龙, born after 立春): score_csv.py CLI NAMES_FILE. Prints "same" when it does."""
 import csv
 import io
 import subprocess
@@ -17,4 +18,9 @@ expected = [line.split("\t") for line in tsv.rstrip("\n").split("\n")]
 if rows != expected:
     print("differ:", rows, expected)
     sys.exit(1)
+zodiac, bearers = rows[0].index("生肖"), rows[0].index("重名")
+for row in rows[1:]:
+    if not row[zodiac] or not (row[bearers].startswith("约") or row[bearers].endswith("人")):
+        print("no 生肖 or 重名:", row)
+        sys.exit(1)
 print("same" if len(rows) == 5 else f"{len(rows)} rows")

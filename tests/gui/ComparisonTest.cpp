@@ -14,6 +14,7 @@
 #include "chart/BirthChart.h"
 #include "chart/DayMaster.h"
 #include "generation/NamingPage.h"
+#include "numerology/ZodiacAdvice.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ComparisonWindow.h"
 #include "widgets/ShowInfo.h"
@@ -45,8 +46,10 @@ class ComparisonTest : public QObject {
 
         // The figures are the core's for the page's birth chart, cell for cell.
         const std::string favoured = qinghe::FavouredElementsOfBirth(w.Naming()->Birth().Input());
+        const int animal =
+            qinghe::ZodiacBranchOf(qinghe::ReadBirthMoment(w.Naming()->Birth().Input()));
         const std::vector<std::string> cells =
-            qinghe::ComparisonCells(qinghe::CompareName("张", "子衿", favoured, true));
+            qinghe::ComparisonCells(qinghe::CompareName("张", "子衿", favoured, true, animal));
         for (std::size_t c = 0; c < cells.size(); ++c)
             QCOMPARE(grid->item(3, static_cast<int>(c))->text(), QString::fromStdString(cells[c]));
 

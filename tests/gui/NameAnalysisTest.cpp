@@ -116,8 +116,11 @@ class NameAnalysisTest : public QObject {
         const auto pinyin = lines.indexOf(QStringLiteral("拼音:王(wáng)  小(xiǎo)  明(míng)  "));
         QVERIFY(pinyin > 20);
         QVERIFY(lines[pinyin + 1].startsWith(QStringLiteral("音律：wáng xiǎo míng")));
-        QCOMPARE(lines[pinyin + 5], QStringLiteral("王小明  综合评分： 92分"));
-        QCOMPARE(lines.size(), pinyin + 41);
+        // The zodiac's folk rules and how many bear the name: five lines after 音律.
+        QVERIFY(lines[pinyin + 2].startsWith(QStringLiteral("生肖喜忌：属鼠")));
+        QVERIFY(lines[pinyin + 6].startsWith(QStringLiteral("重名估计：")));
+        QCOMPARE(lines[pinyin + 10], QStringLiteral("王小明  综合评分： 92分"));
+        QCOMPARE(lines.size(), pinyin + 46);
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
         QVERIFY(memo->isReadOnly());
 
@@ -212,11 +215,13 @@ class NameAnalysisTest : public QObject {
                   });
         QCOMPARE(surname, QStringLiteral("王"));
         QCOMPARE(given, QStringLiteral("小明"));
-        QCOMPARE(memoLines.size(), 44);
+        QCOMPARE(memoLines.size(), 49);
         // Lunar 1990-1-1 is 1990-01-27 (Hong Kong Observatory calendar).
         QCOMPARE(memoLines[5], QStringLiteral("您出生公历: 1990年01月27日0点5分"));
         QVERIFY(memoLines[9].startsWith(QStringLiteral("音律：wáng xiǎo míng")));
-        QCOMPARE(memoLines[10], QStringLiteral("综合评分: 92分"));
+        // Before 立春 1990 the year pillar's animal is the snake, the new year's the horse.
+        QCOMPARE(memoLines[10], QStringLiteral("生肖喜忌：属蛇（以立春为界；按农历新年则属马）"));
+        QCOMPARE(memoLines[15], QStringLiteral("综合评分: 92分"));
         QVERIFY(m_shown.isEmpty());
         // The window was destroyed on closing.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -328,11 +333,11 @@ class NameAnalysisTest : public QObject {
                                  "00", QStringLiteral("午 12"), "1", "6");
         QVERIFY(before.isEmpty());
         QVERIFY(m_shown.isEmpty());
-        QCOMPARE(after.size(), 44);
+        QCOMPARE(after.size(), 48);
         QCOMPARE(after[4],
                  QStringLiteral("张三,您今年:%1岁").arg(QDate::currentDate().year() - 1984));
         QCOMPARE(after[5], QStringLiteral("您出生公历: 1984年06月01日12点00分"));
-        QCOMPARE(saved.count("\n"), 44);
+        QCOMPARE(saved.count("\n"), 48);
         QVERIFY(saved.startsWith("<---"));
         QVERIFY(QString::fromUtf8(saved).contains(QStringLiteral("张三,")));  // UTF-8
         QVERIFY(closedByQuit);

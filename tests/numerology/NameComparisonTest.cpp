@@ -73,10 +73,13 @@ TEST_F(NameComparisonTest, ElementsAgainstTheFavouredOnes) {
     EXPECT_EQ(cells[13], "火 不合");
     EXPECT_EQ(ComparisonCells(CompareName("张", "浩然", "", true))[12], "水");
     EXPECT_EQ(ComparisonCells(CompareName("张", "一", "土", true))[13], "");  // one given character
-    EXPECT_TRUE(cells[14].starts_with("水、志向、品格／")) << cells[14];
-    EXPECT_TRUE(cells[15].starts_with("浩：水势盛大；"));
-    EXPECT_TRUE(cells[16].ends_with("（温庭筠《送人东游》）"));
-    EXPECT_EQ(ComparisonColumn("出处"), 16u);
+    EXPECT_EQ(cells[14], "");  // 生肖: no animal given
+    EXPECT_EQ(cells[15], "约3000人");  // 重名: 张 is among the commonest surnames
+    EXPECT_TRUE(cells[16].starts_with("水、志向、品格／")) << cells[16];
+    EXPECT_TRUE(cells[17].starts_with("浩：水势盛大；"));
+    EXPECT_TRUE(cells[18].ends_with("（温庭筠《送人东游》）"));
+    EXPECT_EQ(ComparisonColumn("出处"), 18u);
+    EXPECT_EQ(ComparisonCells(CompareName("张", "浩然", "", true, 1))[14], "浩喜 然忌");  // a rat
     // The appeal follows the sex: 浩 is a boy's character.
     EXPECT_GT(n.appeal, CompareName("张", "浩然", "水木", false).appeal);
     EXPECT_FALSE(CompareFullName("张", "", true));

@@ -10,6 +10,7 @@
 #include "chart/BirthChart.h"
 #include "chart/DayMaster.h"
 #include "chart/DayMasterBlock.h"
+#include "numerology/ZodiacBlock.h"
 #include "numerology/NameNumerology.h"
 #include "numerology/NameReport.h"
 #include "refdata/ReferenceDb.h"
@@ -58,6 +59,14 @@ TEST_F(NameReportTest, PageReportLineByLine) {
     ASSERT_TRUE((count + 1)->starts_with("日主强弱与喜用"));
     EXPECT_EQ(test::TakeDayMasterBlock(r), DayMasterLines(AnalyseDayMaster(BirthChartFromTables(
                                                ReadBirthMoment(Input("1984", "6", "1", 12))))));
+    // The zodiac's folk rules for a rat (立春 1984 fell on 4 February) and how many bear the
+    // name, after the 音律 line.
+    const std::vector<std::string> zodiac = test::TakeZodiacBlock(r);
+    ASSERT_EQ(zodiac.size(), 5u);
+    EXPECT_EQ(zodiac[0], "生肖喜忌：属鼠（以立春为界）");
+    EXPECT_EQ(zodiac[1], "  小：部首小，生肖姓名学于属鼠无喜忌之说");
+    EXPECT_EQ(zodiac[2], "  明：部首日，属鼠忌用（鼠昼伏夜出，忌见日光）");
+    EXPECT_TRUE(zodiac[4].starts_with("重名估计：同名同姓约")) << zodiac[4];
     ASSERT_EQ(r.size(), 57u);
     // Charted without a birthplace, the report says what it took the clock time for.
     EXPECT_EQ(r[7], "未填出生地：按北京时间排盘，未作真太阳时校正");
@@ -131,8 +140,10 @@ TEST_F(NameReportTest, WindowReportLineByLine) {
     std::vector<std::string> page =
         NamePageReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
     test::TakeDayMasterBlock(page);
+    test::TakeZodiacBlock(page);
     std::vector<std::string> r =
         NameWindowReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
+    EXPECT_EQ(test::TakeZodiacBlock(r).size(), 5u);
     ASSERT_EQ(r.size(), 44u);
     EXPECT_EQ(r[9], page[17]);  // the 音律 line
     r.erase(r.begin() + 9);
@@ -161,6 +172,7 @@ TEST_F(NameReportTest, SingleGivenName) {
     std::vector<std::string> r =
         NamePageReportLines(" 张 ", " 三", ReadBirthMoment(Input("1990", "3", "15", 8)), 2026);
     test::TakeDayMasterBlock(r);
+    test::TakeZodiacBlock(r);
     EXPECT_EQ(r[16], "拼音:张(zhāng)  三(sān)  ");
     EXPECT_EQ(r[17], "音律：zhāng sān，阴平-阴平，平平，声母韵母无重复，读来顺口");
     EXPECT_EQ(r[18], "五格：天格12(木)  人格14(火)  地格4(火)  总格14(火)  外格2(木)");
@@ -281,12 +293,14 @@ TEST_F(ChangedTalFile, MissingConfigurationLeavesTheSectionOut) {
     std::vector<std::string> r =
         NamePageReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
     test::TakeDayMasterBlock(r);
+    test::TakeZodiacBlock(r);
     ASSERT_EQ(r.size(), 50u);
     EXPECT_EQ(r[33], Reading(9, NumberReadingField::yy) + Reading(9, NumberReadingField::jx));
     EXPECT_EQ(r[34], kSep);
     EXPECT_EQ(r[35], "【天格5数理暗示】：");
-    const std::vector<std::string> w =
+    std::vector<std::string> w =
         NameWindowReportLines("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)), 2026);
+    test::TakeZodiacBlock(w);
     ASSERT_EQ(w.size(), 37u);
     EXPECT_EQ(w[22], kSep);
     EXPECT_EQ(w[23], "【天格5数理暗示】：");
@@ -300,6 +314,7 @@ TEST_F(ChangedTalFile, ReadingTableErrorEndsTheReport) {
                                      2026, lines),
                  ReferenceDbError);
     test::TakeDayMasterBlock(lines);
+    test::TakeZodiacBlock(lines);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[23], kSep);
     EXPECT_EQ(lines.back(), "【天格5的解析】：天格数是先祖留传下来的，其数理对人影响不大。");
@@ -311,6 +326,7 @@ TEST_F(ChangedTalFile, ThreeTalentQueryErrorIsReported) {
     EXPECT_THROW(WriteNameWindowReport("王", "小明", ReadBirthMoment(Input("1984", "6", "1", 12)),
                                        2026, lines),
                  NameReportError);
+    test::TakeZodiacBlock(lines);
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines.back(),
               Reading(9, NumberReadingField::yy) + Reading(9, NumberReadingField::jx));

@@ -169,6 +169,17 @@ void FillFrequencyTable(BuildDb& db, const NameSources& src) {
                    hard(c.zi, i + 1) ? 1 : 0);
         counted.insert(c.zi);
     }
+    // The shares of the most common surnames, for the estimate of how many bear a full name.
+    {
+        const Tsv shares = ReadTsv(src.dataDir + "/names/surname_shares.tsv");
+        Inserter insertShare(db, "xingshi", 2);
+        for (const auto& r : shares.rows) {
+            const double percent = std::stod(r[shares.Column("percent")]);
+            if (percent <= 0 || percent >= 100)
+                throw std::runtime_error("surname_shares.tsv: not a share: " + r[0]);
+            insertShare.Row(r[shares.Column("surname")], percent);
+        }
+    }
     // A favourite too new for the counts still has its flags.
     for (const auto& [zi, sexes] : favoured)
         if (!counted.count(zi)) insert.Row(zi, 0, 0, sexes, hard(zi, counts.size() + 1) ? 1 : 0);

@@ -59,6 +59,23 @@ std::set<char32_t> RadicalCharacters(const std::string& path) {
     return out;
 }
 
+// The form of each radical of CJKRadicals.txt by its number as kRSUnicode writes it: "149" 言,
+// "149'" 讠 (the simplified form).
+std::map<std::string, std::string> RadicalForms(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    std::map<std::string, std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t first = line.find(';'), last = line.rfind(';');
+        if (first == std::string::npos || last == first) continue;
+        out[line.substr(0, first)] =
+            EncodeUtf8(static_cast<char32_t>(std::stoul(line.substr(last + 1), nullptr, 16)));
+    }
+    return out;
+}
+
 }  // namespace
 
 void FillWordTable(BuildDb& db, const NameSources& src) {
@@ -126,6 +143,8 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
         }
     }
     const std::set<char32_t> radicalChars = RadicalCharacters(src.unihanDir + "/CJKRadicals.txt");
+    const std::map<std::string, std::string> radicalForms =
+        RadicalForms(src.unihanDir + "/CJKRadicals.txt");
 
     // Rows: the name-worthy characters by rank, then every other character by code point.
     std::vector<char32_t> codes;
@@ -165,6 +184,8 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
     };
 
     const OpenCC s2t(src.openccS2t);
+    // The radical of each character as written (讠 of 语 is 言, 149), for the zodiac's rules.
+    Inserter insertRadical(db, "bushou", 3);
     Inserter insert(db, "word", 11);
     std::set<std::string> seenNames;
     int id = 0;
@@ -178,6 +199,13 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
 
         const int bh = NumeralStrokes(zi).value_or(kangxiOf(ftCode));
         if (bh <= 0) throw std::runtime_error("no stroke count for " + zi);
+        if (const auto it = rsUnicode.find(cp); it != rsUnicode.end()) {
+            // "149'.2 …": the first radical, its form as written (a prime: simplified).
+            const std::string rs = SplitBlanks(it->second).front();
+            const auto form = radicalForms.find(rs.substr(0, rs.find('.')));
+            insertRadical.Row(zi, RadicalOf(it->second),
+                              form != radicalForms.end() ? form->second : std::string());
+        }
 
         // Readings: the one names use where the curated list gives it, then the readings of
         // the 2013 standard table (current standard tones: 子 zǐ, 罗 luó). kMandarin keeps
@@ -338,6 +366,25 @@ void FillTalentTables(BuildDb& db, const NameSources& src) {
         for (const auto& r : t.rows)
             insert.Row(std::stoi(r[t.Column("num")]), r[t.Column("yy")], r[t.Column("jx")],
                        r[t.Column("as")], r[t.Column("content")]);
+    }
+}
+
+void FillZodiacTable(BuildDb& db, const std::string& dataDir) {
+    const Tsv t = ReadTsv(dataDir + "/zodiac/rules.tsv");
+    const std::string animals = "鼠牛虎兔龙蛇马羊猴鸡狗猪";
+    std::set<std::pair<std::string, int>> seen;
+    Inserter insert(db, "shengxiao", 5);
+    for (const auto& r : t.rows) {
+        const std::string& animal = r[t.Column("animal")];
+        const std::string& verdict = r[t.Column("verdict")];
+        const int radical = std::stoi(r[t.Column("radical")]);
+        if (Utf8Chars(animal).size() != 1 || animals.find(animal) == std::string::npos ||
+            radical < 1 || radical > 214 || (verdict != "喜" && verdict != "忌") ||
+            !seen.emplace(animal, radical).second)
+            throw std::runtime_error("zodiac/rules.tsv: not an animal, a radical 1-214 and 喜 or "
+                                     "忌 once for each: " +
+                                     animal + " " + r[t.Column("radical")] + " " + verdict);
+        insert.Row(animal, radical, r[t.Column("form")], verdict, r[t.Column("note")]);
     }
 }
 

@@ -16,7 +16,11 @@ struct NameSources {
     std::string jiebaDict;  // the jieba segmenter's word list (Debian's python3-jieba)
 };
 
+// The characters (word) and the radical of each (bushou).
 void FillWordTable(BuildDb& db, const NameSources& sources);
+// The radicals naming books call good or bad for each zodiac animal (shengxiao), from
+// data/zodiac/rules.tsv.
+void FillZodiacTable(BuildDb& db, const std::string& dataDir);
 void FillCombinationTable(BuildDb& db);
 void FillTalentTables(BuildDb& db, const NameSources& sources);
 // The name filter's word and sound lists (buya, xieyin, putongci).

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         {qinghe::kRedoviv, [&](BuildDb& db) { FillFrequencyTable(db, names); }},
         {qinghe::kRedoviv, [&](BuildDb& db) { FillIdiomTable(db, names); }},
         {qinghe::kRedoviv, [&](BuildDb& db) { FillMeaningTable(db, names.dataDir); }},
+        {qinghe::kRedoviv, [&](BuildDb& db) { FillZodiacTable(db, names.dataDir); }},
         {qinghe::kTalFile, [&](BuildDb& db) { FillTalentTables(db, names); }},
         {qinghe::kTgcode, FillCalendarTables},
         {qinghe::kDream, [&](BuildDb& db) { FillBoneWeightTables(db, names.dataDir); }},

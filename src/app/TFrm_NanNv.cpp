@@ -1,50 +1,27 @@
 // The boy-or-girl table window: caption, size (594 × 561, centred) and close button; the
-// table of the mother's age 18 to 45 by month of conception in a memo, columns padded with
-// blanks in the report font (a Chinese character two ASCII widths, so the columns line up),
-// and the note under it.
+// calculator (the mother's lunar age and the lunar month of conception, typed or reckoned from
+// her birthday and the day of conception) with the table's answer and the note that it is folk
+// belief; the table of the mother's age 18 to 45 by month of conception in a memo, columns
+// padded with blanks in the report font (a Chinese character two ASCII widths, so the columns
+// line up), and the note under it.
 #include "app/TFrm_NanNv.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
+#include "base/Errors.h"
 #include "base/Utf8.h"
+#include "calendar/BoyOrGirl.h"
 #include "print/ProgramFonts.h"
+#include "widgets/Controls.h"
 #include "widgets/SecondaryWindow.h"
+#include "widgets/Today.h"
 
 namespace {
-
-// Ages 18 to 45, one text per age, the sex of months 1 to 12 in order.
-constexpr const char* kTable[28] = {
-    "女男女男男男男男男男男男",  // 18
-    "男女男女女男男男男男女女",  // 19
-    "女男女男男男男男男女男男",  // 20
-    "男女女女女女女女女女女女",  // 21
-    "女男男女男女女男女女女女",  // 22
-    "男男女男男女男女男男男女",  // 23
-    "男女男男女男男女女女女女",  // 24
-    "女男男女女男女男男男男男",  // 25
-    "男女男女女男女男女女女女",  // 26
-    "女男女男女女男男男男女男",  // 27
-    "男女男女女女男男男男女女",  // 28
-    "女男女女男男男男男男男女",  // 29
-    "男女女女女女女女女女男男",  // 30
-    "男女男女女女女女女女女男",  // 31
-    "男女男女女女女女女女女男",  // 32
-    "女男女男女女女男女女女男",  // 33
-    "男女男女女女女女女女男男",  // 34
-    "男男女男女女女男女女男男",  // 35
-    "女男男女男女女女男男男男",  // 36
-    "男女男男女男女男女男女男",  // 37
-    "女男女男男女男女男女男女",  // 38
-    "男女男男男女女男女男女女",  // 39
-    "女男女男女男男女男女男女",  // 40
-    "男女男女男女男男女男女男",  // 41
-    "女男女男女男女男男女男女",  // 42
-    "男女男女男女男女男男男男",  // 43
-    "男男女男男男女男女男女女",  // 44
-    "女男男女女女男女男女男男",  // 45
-};
 
 // `text` followed by blanks up to `cells` display cells.
 std::string Padded(const std::string& text, int cells) {
@@ -60,9 +37,7 @@ QString BoyOrGirlTableText() {
     for (int m = 1; m <= 12; ++m) text += Padded(std::to_string(m) + "月", m < 12 ? 5 : 0);
     for (int age = 18; age <= 45; ++age) {
         std::string line = Padded(std::to_string(age), 6);
-        const std::vector<std::string> months = qinghe::Utf8Chars(kTable[age - 18]);
-        for (std::size_t m = 0; m < months.size(); ++m)
-            line += Padded(months[m], m + 1 < months.size() ? 5 : 0);
+        for (int m = 1; m <= 12; ++m) line += Padded(qinghe::BoyOrGirlOf(age, m), m < 12 ? 5 : 0);
         text += "\n" + line;
     }
     return QString::fromStdString(text);
@@ -74,6 +49,57 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("生男生女"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* column = new QVBoxLayout(this);
+
+    // The calculator: the table's row and column, and its answer.
+    auto* folk = new QLabel(QString::fromUtf8(qinghe::kBoyOrGirlFolkNote), this);
+    folk->setObjectName(QStringLiteral("LabelFolk"));
+    folk->setWordWrap(true);
+    column->addWidget(folk);
+    auto* pick = new QHBoxLayout;
+    column->addLayout(pick);
+    m_age = new QComboBox(this);
+    m_age->setObjectName(QStringLiteral("CBAge"));
+    for (int age = qinghe::kFirstTableAge; age <= qinghe::kLastTableAge; ++age)
+        m_age->addItem(QString::number(age), age);
+    m_month = new QComboBox(this);
+    m_month->setObjectName(QStringLiteral("CBMonth"));
+    for (int month = 1; month <= 12; ++month)
+        m_month->addItem(QStringLiteral("%1月").arg(month), month);
+    pick->addWidget(qinghe::NewLabelFor(this, "母亲虚岁：", m_age, "母亲虚岁"));
+    pick->addWidget(m_age);
+    pick->addWidget(qinghe::NewLabelFor(this, "受孕农历月份：", m_month, "受孕农历月份"));
+    pick->addWidget(m_month);
+    m_answer = new QLabel(this);
+    m_answer->setObjectName(QStringLiteral("LabelAnswer"));
+    m_answer->setAccessibleName(QStringLiteral("表中答案"));
+    QFont bold = m_answer->font();
+    bold.setBold(true);
+    m_answer->setFont(bold);
+    pick->addWidget(m_answer, 1);
+    auto* reckon = new QHBoxLayout;
+    column->addLayout(reckon);
+    const QDate today = qinghe::Today();
+    m_motherBorn = new QDateEdit(today.addYears(-28), this);
+    m_motherBorn->setObjectName(QStringLiteral("MotherBorn"));
+    m_conceived = new QDateEdit(today, this);
+    m_conceived->setObjectName(QStringLiteral("Conceived"));
+    for (QDateEdit* d : {m_motherBorn, m_conceived}) {
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setCalendarPopup(true);
+        d->setDateRange(QDate(1901, 1, 1), QDate(2100, 12, 31));
+    }
+    reckon->addWidget(
+        qinghe::NewLabelFor(this, "或由日期推算：母亲生日", m_motherBorn, "母亲生日"));
+    reckon->addWidget(m_motherBorn);
+    reckon->addWidget(qinghe::NewLabelFor(this, "受孕日期", m_conceived, "受孕日期"));
+    reckon->addWidget(m_conceived);
+    auto* run = qinghe::NewButton(this, "BtnReckon", "推算");
+    reckon->addWidget(run);
+    reckon->addStretch(1);
+    connect(m_age, &QComboBox::currentIndexChanged, this, &TFrm_NanNv::ShowAnswer);
+    connect(m_month, &QComboBox::currentIndexChanged, this, &TFrm_NanNv::ShowAnswer);
+    connect(run, &QPushButton::clicked, this, &TFrm_NanNv::Reckon);
+
     auto* table = new QPlainTextEdit(this);
     table->setObjectName(QStringLiteral("Memo1"));
     table->setAccessibleName(QStringLiteral("生男生女表"));
@@ -90,5 +116,26 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QWidget(parent, Qt::Window) {
     note->setObjectName(QStringLiteral("Label1"));
     note->setWordWrap(true);
     column->addWidget(note);
+    ShowAnswer();
     qinghe::SetOuterSizeCentred(this, QSize(594, 561));
+}
+
+void TFrm_NanNv::ShowAnswer() {
+    m_answer->setText(QString::fromStdString(
+        qinghe::BoyOrGirlLine(m_age->currentData().toInt(), m_month->currentData().toInt())));
+}
+
+void TFrm_NanNv::Reckon() {
+    const QDate born = m_motherBorn->date(), conceived = m_conceived->date();
+    try {
+        const qinghe::Conception c =
+            qinghe::ConceptionOf({born.year(), born.month(), born.day()},
+                                 {conceived.year(), conceived.month(), conceived.day()});
+        qinghe::BoyOrGirlOf(c.lunarAge, c.lunarMonth);  // an age outside the table is refused
+        m_age->setCurrentIndex(m_age->findData(c.lunarAge));
+        m_month->setCurrentIndex(m_month->findData(c.lunarMonth));
+        ShowAnswer();
+    } catch (const qinghe::InputRefused& e) {
+        m_answer->setText(QString::fromUtf8(e.what()));
+    }
 }

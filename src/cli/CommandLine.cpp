@@ -142,6 +142,10 @@ const std::vector<Command>& Commands() {
          "the days that suit an event and clash with none of the animals: date, weekday, lunar "
          "date, 黄道/黑道 spirit, officer (建除), clash; with --birth around 满月, 百日 and 周岁",
          true, DeclareDays},
+        {"boy-or-girl", "boy-or-girl AGE MONTH | boy-or-girl --mother-born D --conceived D",
+         "the folk boy-or-girl table's answer for the mother's lunar age and the lunar month of "
+         "conception (folk belief, no science)",
+         false, DeclareBoyOrGirl},
         {"calendar", "calendar YYYY-MM",
          "per day of a month: date, lunar code, the text the calendar window shows, animal, star "
          "sign, solar term",

@@ -17,6 +17,7 @@ Runner DeclareTerms(CLI::App& app);
 Runner DeclareCalendar(CLI::App& app);
 Runner DeclareAlmanac(CLI::App& app);
 Runner DeclareDays(CLI::App& app);
+Runner DeclareBoyOrGirl(CLI::App& app);
 Runner DeclarePoems(CLI::App& app);
 Runner DeclareArticle(CLI::App& app);
 Runner DeclarePlaces(CLI::App& app);

@@ -17,8 +17,8 @@
 
 #include "base/Errors.h"
 #include "base/Utf8.h"
-#include "chart/DayMaster.h"
 #include "calendar/Sexagenary.h"
+#include "chart/DayMaster.h"
 #include "cli/Commands.h"
 #include "generation/ClassicGeneration.h"
 #include "generation/ListGeneration.h"
@@ -37,7 +37,7 @@ struct GenerateValues {
     int page = 1, seed = 1;
     bool noFilter = false;
     std::optional<std::string> zodiac;  // leave out the characters the animal's rules shun
-    BirthOptions birth;  // with --date: the favoured elements of the birth's chart
+    BirthOptions birth;                 // with --date: the favoured elements of the birth's chart
 };
 
 // A surname the generators can use, or the reason it cannot be, refused with exit 1.
@@ -221,9 +221,8 @@ Runner DeclareGenerate(CLI::App& app) {
         for (const ModeOption& o :
              {ModeOption{"--combo", named}, ModeOption{"--fixed", named},
               ModeOption{"--position", named}, ModeOption{"--min-score", named},
-              ModeOption{"--zodiac", named},
-              ModeOption{"--page", {"list", "idiom"}}, ModeOption{"--seed", {"list", "idiom"}},
-              ModeOption{"--limit", {"classic", "poetry"}},
+              ModeOption{"--zodiac", named}, ModeOption{"--page", {"list", "idiom"}},
+              ModeOption{"--seed", {"list", "idiom"}}, ModeOption{"--limit", {"classic", "poetry"}},
               ModeOption{"--poem-file", {"poetry"}}}) {
             if (app.count(o.name) == 0 ||
                 std::find(o.modes.begin(), o.modes.end(), v->mode) != o.modes.end())

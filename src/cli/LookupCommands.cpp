@@ -9,6 +9,7 @@
 #include "base/Files.h"
 #include "base/Utf8.h"
 #include "calendar/Almanac.h"
+#include "calendar/BoyOrGirl.h"
 #include "calendar/DateCn.h"
 #include "calendar/GoodDays.h"
 #include "calendar/LunarCalendar.h"
@@ -241,6 +242,46 @@ Runner DeclareDays(CLI::App& app) {
         if (v->from.empty() || v->to.empty())
             throw InputRefused("请给出开始和结束日期，或 --birth。");
         print(date(v->from), date(v->to));
+        return 0;
+    };
+}
+
+// The boy-or-girl table's answer for the mother's lunar age and the lunar month of conception,
+// or for her birthday and the day of conception, with the note that it is folk belief.
+Runner DeclareBoyOrGirl(CLI::App& app) {
+    struct Values {
+        int age = 0, month = 0;
+        std::string motherBorn, conceived;
+    };
+    auto v = std::make_shared<Values>();
+    auto* age = app.add_option("AGE", v->age, "the mother's lunar age (虚岁), 18 to 45")
+                    ->check(WholeNumber(kFirstTableAge, kLastTableAge));
+    auto* month = app.add_option("MONTH", v->month, "the lunar month of conception, 1 to 12")
+                      ->check(WholeNumber(1, 12));
+    auto* born = app.add_option("--mother-born", v->motherBorn, "the mother's birthday")
+                     ->check(DateForm("YYYY-MM-DD"))
+                     ->excludes(age)
+                     ->excludes(month);
+    app.add_option("--conceived", v->conceived, "the day of conception")
+        ->check(DateForm("YYYY-MM-DD"))
+        ->needs(born);
+    born->needs(app.get_option("--conceived"));
+    return [v] {
+        if (!v->motherBorn.empty()) {
+            const auto date = [](const std::string& text) {
+                try {
+                    return ParseDate(text);
+                } catch (const ConversionError&) {
+                    throw InputRefused("“" + text + "”不是有效的日期。");
+                }
+            };
+            const Conception c = ConceptionOf(date(v->motherBorn), date(v->conceived));
+            v->age = c.lunarAge;
+            v->month = c.lunarMonth;
+        } else if (v->age == 0 || v->month == 0) {
+            throw InputRefused("请给出母亲虚岁和受孕农历月份，或 --mother-born 与 --conceived。");
+        }
+        std::printf("%s\n%s\n", BoyOrGirlLine(v->age, v->month).c_str(), kBoyOrGirlFolkNote);
         return 0;
     };
 }

@@ -322,8 +322,7 @@ void ClassicEmitter::Emit(const GeneratedName& generated) {
             if (m_filter &&
                 CheckName(*m_filter, surname, given, m_settings.boy, chosen) != NameFault::None)
                 return;
-            if (m_zodiac &&
-                !ZodiacShunned(*m_zodiac, m_settings.shunZodiac, given, chosen).empty())
+            if (m_zodiac && !ZodiacShunned(*m_zodiac, m_settings.shunZodiac, given, chosen).empty())
                 return;
         }
     }

@@ -27,6 +27,7 @@
 #include "generation/ClassicGeneration.h"
 #include "generation/TMythread.h"
 #include "numerology/TFrmNameMain.h"
+#include "numerology/ZodiacAdvice.h"
 #include "refdata/ReferenceDb.h"
 #include "widgets/ComparisonWindow.h"
 #include "widgets/FavouredNote.h"
@@ -34,7 +35,6 @@
 #include "widgets/PageHost.h"
 #include "widgets/ResultLists.h"
 #include "widgets/ShowInfo.h"
-#include "numerology/ZodiacAdvice.h"
 
 namespace {
 
@@ -376,8 +376,9 @@ std::string qinghe::FavouredElementsOf(const ElementBoxes (&groups)[2], const Bi
 
 int NamingPage::ShunnedZodiac() const {
     // A birth the boxes cannot read is refused with the boxes' own message, as 五行喜用 does.
-    return m_shunZodiac->isChecked() ? qinghe::ZodiacBranchOf(qinghe::ReadBirthMoment(m_birth->Input()))
-                                     : -1;
+    return m_shunZodiac->isChecked()
+               ? qinghe::ZodiacBranchOf(qinghe::ReadBirthMoment(m_birth->Input()))
+               : -1;
 }
 
 void NamingPage::FillFavouredElements() {

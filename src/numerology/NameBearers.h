@@ -19,7 +19,7 @@
 namespace qinghe {
 
 struct NameBearers {
-    double given = 0;           // people of that sex with this given name, any surname
+    double given = 0;            // people of that sex with this given name, any surname
     std::optional<double> full;  // with this surname too; none for a surname not in the table
 };
 

@@ -99,8 +99,8 @@ ComparedName CompareName(std::string_view surname, std::string_view given,
 
 const std::vector<std::string>& ComparisonColumns() {
     static const std::vector<std::string> columns = {
-        "名字", "拼音", "音律", "笔画",       "天格",       "人格", "地格", "总格", "外格",
-        "三才", "评分", "推荐", "第一字五行", "第二字五行", "生肖", "重名", "主题", "寓意", "出处"};
+        "名字", "拼音", "音律",       "笔画",       "天格", "人格", "地格", "总格", "外格", "三才",
+        "评分", "推荐", "第一字五行", "第二字五行", "生肖", "重名", "主题", "寓意", "出处"};
     return columns;
 }
 

@@ -9,7 +9,8 @@
 namespace qinghe {
 
 const char* const kZodiacFolkNote =
-    "生肖喜忌是生肖姓名学一派的说法，属民间习俗，依部首推断，各家说法不一，并无科学依据，仅供参考。";
+    "生肖喜忌是生肖姓名学一派的说法，属民间习俗，依部首推断，各家说法不一，并无科学依据，仅供参考"
+    "。";
 
 namespace {
 
@@ -54,8 +55,7 @@ const ZodiacRule* ZodiacRuleOf(const ZodiacTables& t, int branch, const std::str
     return rule == t.rules.end() ? nullptr : &rule->second;
 }
 
-std::string ZodiacShunned(const ZodiacTables& t, int branch, std::string_view given,
-                          int chosen) {
+std::string ZodiacShunned(const ZodiacTables& t, int branch, std::string_view given, int chosen) {
     const std::vector<std::string> chars = Utf8Chars(given);
     for (std::size_t i = 0; i < chars.size(); ++i)
         if (const ZodiacRule* rule = ZodiacRuleOf(t, branch, chars[i]);
@@ -79,8 +79,8 @@ std::vector<std::string> ZodiacAdviceLines(const ZodiacTables& t, int byLiChun, 
         } else if (rule == nullptr) {
             line += "部首" + radical->second.second + "，生肖姓名学于属" + animal + "无喜忌之说";
         } else {
-            line += "部首" + rule->form + "，属" + animal + (rule->liked ? "喜用" : "忌用") +
-                    "（" + rule->note + "）";
+            line += "部首" + rule->form + "，属" + animal + (rule->liked ? "喜用" : "忌用") + "（" +
+                    rule->note + "）";
         }
         lines.push_back(line);
     }

@@ -23,9 +23,9 @@ int ZodiacBranchOf(const BirthMoment& birth);
 int ZodiacBranchOfYear(int year);
 
 struct ZodiacRule {
-    std::string form;     // the radical as the rule names it: 氵, 宀
-    bool liked = false;   // 喜, else 忌
-    std::string note;     // the books' reason: 鼠喜穴居，宀如洞穴
+    std::string form;    // the radical as the rule names it: 氵, 宀
+    bool liked = false;  // 喜, else 忌
+    std::string note;    // the books' reason: 鼠喜穴居，宀如洞穴
 };
 
 struct ZodiacTables {

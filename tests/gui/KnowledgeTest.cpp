@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -171,9 +173,39 @@ class KnowledgeTest : public QObject {
         for (TFrm_NanNv* t : windows) {
             QCOMPARE(t->windowTitle(), QStringLiteral("生男生女"));
             QCOMPARE(t->findChild<QPlainTextEdit*>()->toPlainText(), BoyOrGirlTableText());
-            QVERIFY(t->findChild<QLabel*>()->text().startsWith(QStringLiteral("说明：此表年龄")));
+            QVERIFY(t->findChild<QLabel*>("Label1")->text().startsWith(
+                QStringLiteral("说明：此表年龄")));
             t->close();
         }
+    }
+
+    // The calculator: the answer follows the age and month chosen, or reckoned from the
+    // mother's birthday and the day of conception; the folk-belief note is on the window.
+    void TheTableAsACalculator() {
+        TFrm_NanNv t;
+        t.show();
+        QVERIFY(t.findChild<QLabel*>("LabelFolk")->text().contains(QStringLiteral("没有科学依据")));
+        auto* age = t.findChild<QComboBox*>("CBAge");
+        auto* month = t.findChild<QComboBox*>("CBMonth");
+        auto* answer = t.findChild<QLabel*>("LabelAnswer");
+        QCOMPARE(age->count(), 28);
+        QCOMPARE(month->count(), 12);
+        age->setCurrentIndex(age->findData(21));
+        month->setCurrentIndex(month->findData(1));
+        QCOMPARE(answer->text(), QStringLiteral("母亲虚岁21岁，农历正月受孕：表中为男。"));
+        month->setCurrentIndex(month->findData(2));
+        QCOMPARE(answer->text(), QStringLiteral("母亲虚岁21岁，农历二月受孕：表中为女。"));
+        t.findChild<QDateEdit*>("MotherBorn")->setDate(QDate(1997, 5, 1));
+        t.findChild<QDateEdit*>("Conceived")->setDate(QDate(2025, 6, 10));
+        t.findChild<QPushButton*>("BtnReckon")->click();
+        QCOMPARE(age->currentData().toInt(), 29);
+        QCOMPARE(month->currentData().toInt(), 5);
+        QCOMPARE(answer->text(), QStringLiteral("母亲虚岁29岁，农历五月受孕：表中为男。"));
+        // A mother too young for the table: the answer says so and the choice stays.
+        t.findChild<QDateEdit*>("MotherBorn")->setDate(QDate(2015, 5, 1));
+        t.findChild<QPushButton*>("BtnReckon")->click();
+        QCOMPARE(answer->text(), QStringLiteral("表中只有母亲虚岁18到45岁，没有11岁。"));
+        QCOMPARE(age->currentData().toInt(), 29);
     }
 };
 

@@ -73,7 +73,7 @@ TEST_F(NameComparisonTest, ElementsAgainstTheFavouredOnes) {
     EXPECT_EQ(cells[13], "火 不合");
     EXPECT_EQ(ComparisonCells(CompareName("张", "浩然", "", true))[12], "水");
     EXPECT_EQ(ComparisonCells(CompareName("张", "一", "土", true))[13], "");  // one given character
-    EXPECT_EQ(cells[14], "");  // 生肖: no animal given
+    EXPECT_EQ(cells[14], "");          // 生肖: no animal given
     EXPECT_EQ(cells[15], "约3000人");  // 重名: 张 is among the commonest surnames
     EXPECT_TRUE(cells[16].starts_with("水、志向、品格／")) << cells[16];
     EXPECT_TRUE(cells[17].starts_with("浩：水势盛大；"));

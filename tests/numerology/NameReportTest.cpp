@@ -10,9 +10,9 @@
 #include "chart/BirthChart.h"
 #include "chart/DayMaster.h"
 #include "chart/DayMasterBlock.h"
-#include "numerology/ZodiacBlock.h"
 #include "numerology/NameNumerology.h"
 #include "numerology/NameReport.h"
+#include "numerology/ZodiacBlock.h"
 #include "refdata/ReferenceDb.h"
 #include "refdata/TestFixture.h"
 

@@ -14,9 +14,8 @@ inline std::vector<std::string> TakeZodiacBlock(std::vector<std::string>& lines)
     const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
         return l.starts_with("生肖喜忌：");
     });
-    auto last = std::find_if(first, lines.end(), [](const std::string& l) {
-        return l.starts_with("重名估计：");
-    });
+    auto last = std::find_if(first, lines.end(),
+                             [](const std::string& l) { return l.starts_with("重名估计："); });
     if (last != lines.end()) ++last;
     std::vector<std::string> block(first, last);
     lines.erase(first, last);

@@ -381,9 +381,10 @@ void FillZodiacTable(BuildDb& db, const std::string& dataDir) {
         if (Utf8Chars(animal).size() != 1 || animals.find(animal) == std::string::npos ||
             radical < 1 || radical > 214 || (verdict != "喜" && verdict != "忌") ||
             !seen.emplace(animal, radical).second)
-            throw std::runtime_error("zodiac/rules.tsv: not an animal, a radical 1-214 and 喜 or "
-                                     "忌 once for each: " +
-                                     animal + " " + r[t.Column("radical")] + " " + verdict);
+            throw std::runtime_error(
+                "zodiac/rules.tsv: not an animal, a radical 1-214 and 喜 or "
+                "忌 once for each: " +
+                animal + " " + r[t.Column("radical")] + " " + verdict);
         insert.Row(animal, radical, r[t.Column("form")], verdict, r[t.Column("note")]);
     }
 }

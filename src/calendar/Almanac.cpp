@@ -5,6 +5,7 @@
 #include "base/CivilDate.h"
 #include "base/Errors.h"
 #include "base/Utf8.h"
+#include "calendar/GoodDays.h"
 #include "refdata/ReferenceDb.h"
 
 namespace qinghe {
@@ -30,6 +31,9 @@ std::optional<AlmanacEntry> AlmanacOf(std::string_view yearText, std::string_vie
         "岁次:" + field("suici"), "每日胎神占方:" + field("tszf"), "五行:" + field("wuhang"),
         "冲:" + field("cong"),    "彭祖百忌:" + field("pzbj"),     "吉神宜趋:" + field("jsyq"),
         "宜:" + field("yi"),      "凶神宜忌:" + field("xsyq"),     "忌:" + field("ji")};
+    if (const DayRuling r = RulingOfPillars(field("suici")); !r.officer.empty())
+        e.ruling = "值神:" + r.spirit.name + (r.spirit.yellow ? "黄道" : "黑道") + "  建除:" +
+                   r.officer + "日";
     return e;
 }
 

@@ -46,13 +46,6 @@ bool HoldsWord(std::string_view words, std::string_view word) {
     return false;
 }
 
-// The pillars of a row: "乙巳年 庚辰月 丙午日" -> the month's and the day's branch.
-std::pair<int, int> MonthAndDayBranch(const std::string& pillars) {
-    const std::vector<std::string> chars = Utf8Chars(pillars);
-    if (chars.size() != 11) return {-1, -1};
-    return {BranchNumber(chars[5]), BranchNumber(chars[9])};
-}
-
 // "一月二十" -> "正月二十", as almanacs print the first and the last two months (冬月, 腊月).
 std::string AlmanacMonthNames(std::string lunar) {
     for (const auto& [plain, almanac] :
@@ -80,6 +73,15 @@ DaySpirit SpiritOfDay(int monthBranch, int dayBranch) {
 std::string OfficerOfDay(int monthBranch, int dayBranch) {
     // 建 is the day of the month's own branch.
     return kOfficers[Mod(dayBranch - monthBranch, 12)];
+}
+
+DayRuling RulingOfPillars(std::string_view pillars) {
+    // The month's branch is the sixth character, the day's the tenth.
+    const std::vector<std::string> chars = Utf8Chars(pillars);
+    const int month = chars.size() == 11 ? BranchNumber(chars[5]) : -1;
+    const int day = chars.size() == 11 ? BranchNumber(chars[9]) : -1;
+    if (month < 0 || day < 0) return {};
+    return {SpiritOfDay(month, day), OfficerOfDay(month, day)};
 }
 
 std::string GoodDayLine(const GoodDay& day) {
@@ -142,9 +144,9 @@ std::vector<GoodDay> FindGoodDays(const CivilDate& from, const CivilDate& to,
         const std::string lunar = q.AsText(1);
         const std::size_t year = lunar.find(')');
         day.lunar = AlmanacMonthNames(year == std::string::npos ? lunar : lunar.substr(year + 1));
-        const auto [month, dayBranch] = MonthAndDayBranch(q.AsText(2));
-        day.spirit = SpiritOfDay(month, dayBranch);
-        day.officer = OfficerOfDay(month, dayBranch);
+        const DayRuling ruling = RulingOfPillars(q.AsText(2));
+        day.spirit = ruling.spirit;
+        day.officer = ruling.officer;
         days.push_back(std::move(day));
     }
     return days;

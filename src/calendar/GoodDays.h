@@ -22,6 +22,14 @@ DaySpirit SpiritOfDay(int monthBranch, int dayBranch);
 // The day's officer of the twelve (建 除 满 平 定 执 破 危 成 收 开 闭).
 std::string OfficerOfDay(int monthBranch, int dayBranch);
 
+// The spirit and the officer of an almanac row's pillars ("乙巳年 庚辰月 丙午日"); empty
+// names for a text of another form.
+struct DayRuling {
+    DaySpirit spirit;
+    std::string officer;
+};
+DayRuling RulingOfPillars(std::string_view pillars);
+
 struct GoodDay {
     CivilDate date;
     std::string lunar;  // "三月初十", "闰六月初三"

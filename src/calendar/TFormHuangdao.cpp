@@ -103,6 +103,10 @@ TFormHuangdao::TFormHuangdao(QWidget* parent) : QDialog(parent) {
     m_overview = new QLabel(this);
     m_overview->setObjectName(QStringLiteral("Label1"));
     overviewRow->addWidget(m_overview, 1);
+    // The day's spirit (黄道 or 黑道) and officer (建除).
+    m_ruling = new QLabel(this);
+    m_ruling->setObjectName(QStringLiteral("LabelRuling"));
+    overviewRow->addWidget(m_ruling);
 
     auto* result = new QGroupBox(QStringLiteral("测算结果："), this);
     auto* resultColumn = new QVBoxLayout(result);
@@ -151,11 +155,13 @@ void TFormHuangdao::RzBitBtn1Click() {
                                              m_day->currentText().toStdString());
         m_entry->clear();
         m_overview->clear();
+        m_ruling->clear();
         if (!entry) {
             qinghe::ShowInfo(QStringLiteral("没有该日的黄历数据!"));
             return;
         }
         m_overview->setText(QString::fromStdString(entry->overview));
+        m_ruling->setText(QString::fromStdString(entry->ruling));
         QStringList lines;
         for (const std::string& line : entry->lines) lines << QString::fromStdString(line);
         m_entry->setPlainText(lines.join('\n'));

@@ -38,6 +38,7 @@ class TFormHuangdao : public QDialog {
     QComboBox* m_month = nullptr;       // SMonth
     QComboBox* m_day = nullptr;         // Sday
     QLabel* m_overview = nullptr;       // Label1
+    QLabel* m_ruling = nullptr;         // LabelRuling: 值神 and 建除
     QPlainTextEdit* m_entry = nullptr;  // Memo1
     bool m_shown = false;
     std::optional<qinghe::CivilDate> m_openOn;

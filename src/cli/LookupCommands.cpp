@@ -176,7 +176,8 @@ Runner DeclareCalendar(CLI::App& app) {
     };
 }
 
-// The almanac window's entry of a day: the overview line, then the nine entry lines.
+// The almanac window's entry of a day: the overview line, the nine entry lines, then the
+// day's spirit and officer.
 Runner DeclareAlmanac(CLI::App& app) {
     auto date = std::make_shared<std::string>();
     app.add_option("YYYY-MM-DD", *date, "the day")->required()->check(DateForm("YYYY-MM-DD"));
@@ -187,6 +188,7 @@ Runner DeclareAlmanac(CLI::App& app) {
         if (!entry) throw InputRefused("没有该日的黄历数据!");
         std::printf("%s\n", entry->overview.c_str());
         for (const std::string& line : entry->lines) std::printf("%s\n", line.c_str());
+        if (!entry->ruling.empty()) std::printf("%s\n", entry->ruling.c_str());
         return 0;
     };
 }

@@ -47,6 +47,7 @@ TEST_F(AlmanacTest, ADayAndItsLines) {
     EXPECT_EQ(f->lines[0], "岁次:甲辰年 丙寅月 甲辰日");
     EXPECT_EQ(f->lines[3].substr(0, 4), "冲:");
     EXPECT_EQ(f->lines[8].substr(0, 4), "忌:");
+    EXPECT_EQ(f->ruling, "值神:金匮黄道  建除:满日");  // as lunar-javascript gives it
     // A day of a 节 belongs to the new month: 立春 2024 fell on 4 February at 16:27.
     EXPECT_EQ(AlmanacOf("2024", "02", "04")->lines[0], "岁次:甲辰年 丙寅月 戊戌日");
     EXPECT_FALSE(AlmanacOf("1850", "01", "01"));  // outside the table: no entry

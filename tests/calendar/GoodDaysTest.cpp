@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "base/Errors.h"
-#include "base/Utf8.h"
 #include "calendar/GoodDays.h"
 #include "calendar/Sexagenary.h"
 #include "refdata/ReferenceDb.h"
@@ -81,10 +80,10 @@ TEST_F(GoodDaysTest, TheDaysOf2025AreLunarJavascripts) {
         const CivilDate day = ParseDate(text);
         RefQuery q(kTalBirth, "select suici from huangdao where gn = #" + text + "#");
         ASSERT_FALSE(q.Eof()) << text;
-        const std::vector<std::string> chars = Utf8Chars(q.AsText(0));
-        const int month = BranchNumber(chars.at(5)), dayBranch = BranchNumber(chars.at(9));
-        EXPECT_EQ(SpiritOfDay(month, dayBranch).name, r.spirit) << DateText(day);
-        EXPECT_EQ(OfficerOfDay(month, dayBranch), r.officer) << DateText(day);
+        const DayRuling ruling = RulingOfPillars(q.AsText(0));
+        EXPECT_EQ(ruling.spirit.name, r.spirit) << DateText(day);
+        EXPECT_EQ(ruling.spirit.yellow ? "黄道" : "黑道", r.kind) << DateText(day);
+        EXPECT_EQ(ruling.officer, r.officer) << DateText(day);
         ++checked;
     }
     EXPECT_EQ(checked, 365);

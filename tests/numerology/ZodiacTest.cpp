@@ -204,7 +204,7 @@ TEST_F(ZodiacTest, TheAnimalChangesAtLiChun) {
 }
 
 // The model against names whose numbers are known: 张伟 (294,282 in the 2019 report), 王秀英
-// (one of the ten commonest full names, about 200,000), 王芳 and 李娜 (each above 200,000 there);
+// (one of the ten commonest full names, about 200,000), 王芳 and 李娜 (two more of those ten);
 // and names no one bears.
 TEST_F(ZodiacTest, HowManyBearAName) {
     const auto within = [](double n, double low, double high) { return n >= low && n <= high; };

@@ -84,8 +84,12 @@ DayRuling RulingOfPillars(std::string_view pillars) {
     return {SpiritOfDay(month, day), OfficerOfDay(month, day)};
 }
 
+std::string WeekdayText(const CivilDate& day) {
+    return kWeekdays[Weekday(day)];
+}
+
 std::string GoodDayLine(const GoodDay& day) {
-    return DateText(day.date) + " " + kWeekdays[Weekday(day.date)] + "  " + day.lunar + "  " +
+    return DateText(day.date) + " " + WeekdayText(day.date) + "  " + day.lunar + "  " +
            day.spirit.name + (day.spirit.yellow ? "黄道" : "黑道") + "  " + day.officer + "日  冲" +
            day.clash;
 }

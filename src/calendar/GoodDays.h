@@ -41,6 +41,8 @@ struct GoodDay {
 
 // "2025-04-07 周一  三月初十  天刑黑道  满日  冲鼠(庚子) 煞北"
 std::string GoodDayLine(const GoodDay& day);
+// "周一"
+std::string WeekdayText(const CivilDate& day);
 
 // What the almanac's days may suit, the most frequent first. Throws ReferenceDbError.
 std::vector<std::string> AlmanacEvents();

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char* kWeekdays[7] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
-
 QDate ToQDate(const qinghe::CivilDate& d) {
     return QDate(d.year, d.month, d.day);
 }
@@ -173,7 +171,7 @@ void TFormZeri::Find() {
     for (const GoodDay& d : m_found) {
         auto* item = new QTreeWidgetItem(
             m_days, {ToQDate(d.date).toString(Qt::ISODate),
-                     QString::fromUtf8(kWeekdays[Weekday(d.date)]), QString::fromStdString(d.lunar),
+                     QString::fromStdString(WeekdayText(d.date)), QString::fromStdString(d.lunar),
                      QString::fromStdString(d.spirit.name) +
                          (d.spirit.yellow ? QStringLiteral("黄道") : QStringLiteral("黑道")),
                      QString::fromStdString(d.officer) + QStringLiteral("日"),

@@ -375,10 +375,12 @@ std::string qinghe::FavouredElementsOf(const ElementBoxes (&groups)[2], const Bi
 }
 
 int NamingPage::ShunnedZodiac() const {
-    // A birth the boxes cannot read is refused with the boxes' own message, as 五行喜用 does.
-    return m_shunZodiac->isChecked()
-               ? qinghe::ZodiacBranchOf(qinghe::ReadBirthMoment(m_birth->Input()))
-               : -1;
+    if (!m_shunZodiac->isChecked()) return -1;
+    try {
+        return qinghe::ZodiacBranchOf(qinghe::ReadBirthMoment(m_birth->Input()));
+    } catch (const std::runtime_error&) {
+        return -1;  // refused before the run starts (RzBitBtn5Click)
+    }
 }
 
 void NamingPage::FillFavouredElements() {
@@ -482,6 +484,16 @@ void NamingPage::RzBitBtn5Click() {
         }
         qinghe::ShowInfo(QString::fromStdString(refused));
         return;
+    }
+    // Leaving out the characters bad for the animal needs a birth that reads: a run without it
+    // would pass them for allowed.
+    if (m_shunZodiac->isChecked()) {
+        try {
+            qinghe::ZodiacBranchOf(qinghe::ReadBirthMoment(m_birth->Input()));
+        } catch (const std::runtime_error& e) {
+            qinghe::ShowError(e, QStringLiteral("避开生肖忌用字须先填好出生日期："));
+            return;
+        }
     }
     if (const auto mode = GridMode()) {
         RunListGeneration(*mode);

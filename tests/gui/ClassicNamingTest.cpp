@@ -243,6 +243,41 @@ class ClassicNamingTest : public QObject {
         QVERIFY(!tick->isChecked());
     }
 
+    // "避开生肖忌用字" leaves out the names the zodiac's rules shun for the birth's animal, as
+    // qinghe-cli generate --zodiac does; without a birth that reads it refuses to run.
+    void TheZodiacOptionLeavesShunnedCharactersOut() {
+        TFrmIndex w;
+        w.show();
+        NoElements(w);
+        Surname(w, QStringLiteral("王"));
+        auto& birth = w.Naming()->Birth();
+        birth.year->setCurrentText("1984");  // after 立春 1984: a rat
+        birth.month->setCurrentText("6");
+        birth.day->setCurrentText("1");
+        birth.hour->setCurrentText(QStringLiteral("午 12"));
+        NoElements(w);
+        auto* code = w.findChild<QComboBox*>("CBCode");
+        code->setCurrentIndex(1);
+        w.findChild<QCheckBox*>("CBShengxiao")->setChecked(true);
+        QSignalSpy shown(w.Naming(), &NamingPage::classicRunShown);
+        w.Naming()->RzBitBtn5Click();
+        QVERIFY(shown.wait(20000));
+        const QStringList expected = CliLines(
+            {"generate", QStringLiteral("王"), "--combo", code->itemText(1), "--zodiac", "鼠"});
+        QVERIFY(expected.size() >= 3);
+        QCOMPARE(Names(w), expected);
+        const QStringList all =
+            CliLines({"generate", QStringLiteral("王"), "--combo", code->itemText(1)});
+        QVERIFY(all.size() > expected.size());  // 明 (日), 然 (火) … are out for a rat
+        QStringList refused;
+        qinghe::SetShowInfoHook([&refused](const QString& t) { refused << t; });
+        birth.day->setCurrentText("31");  // 1984-6-31 does not exist
+        w.Naming()->RzBitBtn5Click();
+        qinghe::SetShowInfoHook({});
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused[0].startsWith(QStringLiteral("避开生肖忌用字须先填好出生日期")));
+    }
+
     // A surname the run cannot use is refused with its reason, and the last run's names go:
     // never names without a surname, scored with another's strokes.
     void ASurnameThatIsNoneIsRefused() {

@@ -1,6 +1,6 @@
 // How many people bear a name (重名), estimated from how often each character occurs in real
 // given names by sex (table zipin) and the shares of the most common surnames (table xingshi):
-// an order of magnitude, never a count.
+// an estimate to one figure, never a count.
 //
 // The model: the people of the child's sex in China (the 2020 census: 723 million men, 689
 // million women), times the share of given names of that length (one character 34%, two 65%,
@@ -30,11 +30,11 @@ NameBearers EstimateBearers(std::string_view surname, std::string_view given, bo
 // "不到10人" below ten.
 std::string AboutPeople(double people);
 
-// The comparison's cell: the full name's order of magnitude, or "名约1万人" (the given name
-// alone) for a surname the table lacks.
+// The comparison's cell: the full name's estimate, or "名约1万人" (the given name alone) for a
+// surname the table lacks.
 std::string BearersCell(const NameBearers& b);
 
-// The report's line: "重名估计：同名同姓约10万人，名叫“伟”的男性约100万人（按用字频率估算的数量级，
+// The report's line: "重名估计：同名同姓约30万人，名叫“伟”的男性约500万人（按用字频率估算的数量级，
 // 并非统计）".
 std::string BearersLine(std::string_view given, bool boy, const NameBearers& b);
 

@@ -8,7 +8,12 @@ Prints a tab-separated sheet (word, line, title, author, poems), most used first
 word's line is the first of the collection that holds it. The reviewed sheet is
 data/names/poem_words.tsv.
 
-Usage: python3 scripts/poem_word_candidates.py [build/bin] > candidates.tsv
+With --classical it casts wide for the classical name words (data/names/classical_words.tsv):
+every pair of offered characters side by side, known to jieba or not, but no proper name,
+everyday word, particle or bad word; with --everyday as well, only the everyday words that
+rule left out (清风 远山 星河), for a second round of the same review.
+
+Usage: python3 scripts/poem_word_candidates.py [--classical [--everyday]] [build/bin] > candidates.tsv
 """
 import collections
 import os
@@ -18,7 +23,10 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLASSICAL = "--classical" in sys.argv[1:]
-ARGS = [a for a in sys.argv[1:] if a != "--classical"]
+# With --classical: the pairs the classical rule leaves out only as everyday words (清风 远山
+# 星河), a second sheet for the reviewers.
+EVERYDAY_ONLY = "--everyday" in sys.argv[1:]
+ARGS = [a for a in sys.argv[1:] if a not in ("--classical", "--everyday")]
 BIN = ARGS[0] if ARGS else os.path.join(ROOT, "build", "bin")
 JIEBA = "/usr/lib/python3/dist-packages/jieba/dict.txt"
 PROPER = {"ns", "nt", "nrt", "nrfg"}
@@ -33,7 +41,7 @@ def dictionary_words():
     and the words ruled out."""
     with open(os.path.join(ROOT, "data", "filter", "name_words.tsv"), encoding="utf-8") as f:
         good = {line.split("\t")[0] for line in f}
-    words, ruled_out = set(), set()
+    words, ruled_out, everyday_words = set(), set(), set()
     with open(JIEBA, encoding="utf-8") as f:
         for line in f:
             word, frequency, tag = line.split()
@@ -41,7 +49,9 @@ def dictionary_words():
                 continue
             everyday = int(frequency) >= 20 and tag in EVERYDAY and word not in good
             (ruled_out if tag in PROPER or everyday else words).add(word)
-    return words, ruled_out
+            if everyday and tag not in PROPER:
+                everyday_words.add(word)
+    return words, ruled_out - everyday_words if EVERYDAY_ONLY else ruled_out, everyday_words
 
 
 def bad_words():
@@ -54,6 +64,8 @@ def is_candidate(a, b, offered, words, ruled_out, bad):
         return False
     if not CLASSICAL:
         return (offered[a] == 2 or offered[b] == 2) and a + b in words
+    if EVERYDAY_ONLY and a + b not in EVERYDAY_WORDS:
+        return False
     return (a + b not in ruled_out and not (PARTICLES & {a, b})
             and not any(w in a + b for w in bad))
 
@@ -62,7 +74,8 @@ def main():
     names = sqlite3.connect(os.path.join(BIN, "Redoviv.dll"))
     poems = sqlite3.connect(os.path.join(BIN, "TalBirth.dll"))
     offered = dict(names.execute("select zi, Aflag from word where Aflag is null or Aflag = 2"))
-    words, ruled_out = dictionary_words()
+    global EVERYDAY_WORDS
+    words, ruled_out, EVERYDAY_WORDS = dictionary_words()
     bad = bad_words()
     uses = collections.Counter()
     first = {}

@@ -51,6 +51,13 @@ void FillFilterTables(BuildDb& db, const NameSources& src) {
     {
         const Tsv t = ReadTsv(dir + "name_words.tsv");
         for (const auto& r : t.rows) goodNames.insert(r[t.Column("word")]);
+        // The words of the classics two reviewers kept as names (星河 of 耿耿星河欲曙天) are
+        // names, however often they serve as everyday words.
+        for (const char* sheet : {"/names/poem_words.tsv", "/names/classical_words.tsv"}) {
+            const Tsv words = ReadTsv(src.dataDir + sheet);
+            for (const auto& r : words.rows)
+                if (r[words.Column("verdict")] == "keep") goodNames.insert(r[words.Column("word")]);
+        }
     }
     std::set<std::string> pool;
     {

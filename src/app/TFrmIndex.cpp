@@ -30,11 +30,12 @@
 #include "calendar/TFRM_Date.h"
 #include "calendar/TFormHuangdao.h"
 #include "calendar/TFormZeri.h"
-#include "chart/BirthChart.h"
+#include "chart/BirthMoment.h"
 #include "chart/ChartPage.h"
 #include "generation/NamingPage.h"
 #include "generation/PoetryPage.h"
 #include "numerology/NameAnalysisPage.h"
+#include "numerology/ZodiacAdvice.h"
 #include "refdata/Schema.h"
 #include "widgets/BirthBoxes.h"
 #include "widgets/Controls.h"
@@ -421,7 +422,7 @@ void TFrmIndex::ZeriClick() {
     int animal = -1;
     try {
         const qinghe::BirthMoment moment = qinghe::ReadBirthMoment(m_birth->Get().input);
-        animal = qinghe::BirthChartFromTables(moment).YearPillar.Branch;
+        animal = qinghe::ZodiacBranchOf(moment);
         birthday = moment.date;
     } catch (const std::exception&) {
         // No birth yet, or one the boxes cannot read: the window offers no celebrations.

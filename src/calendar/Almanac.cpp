@@ -31,9 +31,10 @@ std::optional<AlmanacEntry> AlmanacOf(std::string_view yearText, std::string_vie
         "岁次:" + field("suici"), "每日胎神占方:" + field("tszf"), "五行:" + field("wuhang"),
         "冲:" + field("cong"),    "彭祖百忌:" + field("pzbj"),     "吉神宜趋:" + field("jsyq"),
         "宜:" + field("yi"),      "凶神宜忌:" + field("xsyq"),     "忌:" + field("ji")};
+    e.suits = field("yi");
+    e.avoids = field("ji");
     if (const DayRuling r = RulingOfPillars(field("suici")); !r.officer.empty())
-        e.ruling = "值神:" + r.spirit.name + (r.spirit.yellow ? "黄道" : "黑道") +
-                   "  建除:" + r.officer + "日";
+        e.ruling = "值神:" + SpiritText(r.spirit) + "  建除:" + OfficerText(r.officer);
     return e;
 }
 

@@ -13,6 +13,7 @@ struct AlmanacEntry {
     std::string overview;            // date text, two blanks, the lunar date
     std::vector<std::string> lines;  // "岁次:…" "每日胎神占方:…" … "忌:…"
     std::string ruling;  // the day's spirit and officer: "值神:天刑黑道  建除:满日"
+    std::string suits, avoids;  // the 宜 and 忌 items alone, blank-separated
 };
 
 // The entry of the date year-month-day as typed (2024-1-05). Refuses an empty box ("请选择年!",

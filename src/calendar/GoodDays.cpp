@@ -84,14 +84,22 @@ DayRuling RulingOfPillars(std::string_view pillars) {
     return {SpiritOfDay(month, day), OfficerOfDay(month, day)};
 }
 
-std::string WeekdayText(const CivilDate& day) {
-    return kWeekdays[Weekday(day)];
+std::string SpiritText(const DaySpirit& spirit) {
+    return spirit.name + (spirit.yellow ? "黄道" : "黑道");
+}
+
+std::string OfficerText(const std::string& officer) {
+    return officer + "日";
+}
+
+std::vector<std::string> GoodDayCells(const GoodDay& day) {
+    return {DateText(day.date),     kWeekdays[Weekday(day.date)], day.lunar,
+            SpiritText(day.spirit), OfficerText(day.officer),     "冲" + day.clash};
 }
 
 std::string GoodDayLine(const GoodDay& day) {
-    return DateText(day.date) + " " + WeekdayText(day.date) + "  " + day.lunar + "  " +
-           day.spirit.name + (day.spirit.yellow ? "黄道" : "黑道") + "  " + day.officer + "日  冲" +
-           day.clash;
+    const std::vector<std::string> c = GoodDayCells(day);
+    return c[0] + " " + c[1] + "  " + c[2] + "  " + c[3] + "  " + c[4] + "  " + c[5];
 }
 
 std::vector<std::string> AlmanacEvents() {
@@ -162,10 +170,10 @@ std::vector<Celebration> CelebrationsOf(const CivilDate& birth) {
     // The first birthday; one born on 29 February has it on 28 February.
     CivilDate birthday{birth.year + 1, birth.month, birth.day};
     if (!birthday.ok()) birthday.day = 28;
-    const std::pair<const char*, SysDays> days_[] = {
+    const std::pair<const char*, SysDays> celebrations[] = {
         {"满月", born + days{30}}, {"百日", born + days{100}}, {"周岁", DaysFromCivil(birthday)}};
     std::vector<Celebration> out;
-    for (const auto& [name, day] : days_)
+    for (const auto& [name, day] : celebrations)
         out.push_back({name, CivilFromDays(day), CivilFromDays(day - days{kCelebrationSpread}),
                        CivilFromDays(day + days{kCelebrationSpread})});
     return out;

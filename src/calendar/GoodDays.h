@@ -39,10 +39,14 @@ struct GoodDay {
     int clashBranch = -1;  // the branch of the animal clashed with (1 鼠 .. 0 猪)
 };
 
-// "2025-04-07 周一  三月初十  天刑黑道  满日  冲鼠(庚子) 煞北"
+// "天刑黑道", "满日": a spirit and an officer as almanacs name them.
+std::string SpiritText(const DaySpirit& spirit);
+std::string OfficerText(const std::string& officer);
+
+// The day's cells: date, weekday, lunar date, spirit, officer, clash ("冲鼠(庚子) 煞北").
+std::vector<std::string> GoodDayCells(const GoodDay& day);
+// The cells in one line: "2025-04-07 周一  三月初十  天刑黑道  满日  冲鼠(庚子) 煞北".
 std::string GoodDayLine(const GoodDay& day);
-// "周一"
-std::string WeekdayText(const CivilDate& day);
 
 // What the almanac's days may suit, the most frequent first. Throws ReferenceDbError.
 std::vector<std::string> AlmanacEvents();

@@ -16,39 +16,45 @@ int Mod(int n, int m) {
     return ((n % m) + m) % m;
 }
 
+// The text of `i` in `names`, empty outside it; the place of `text` in it, -1 for none.
+template <std::size_t N>
+std::string NameAt(const std::string_view (&names)[N], int i) {
+    return i >= 0 && i < static_cast<int>(N) ? std::string(names[i]) : std::string();
+}
+template <std::size_t N>
+int PlaceOf(const std::string_view (&names)[N], std::string_view text) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
 // Month branches of the twelve 节 in term order: 小寒 丑, 立春 寅, ..., 大雪 子.
 constexpr int kJieBranch[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1};
 
 }  // namespace
 
 std::string StemText(int stem) {
-    return stem >= 0 && stem < 10 ? std::string(kStems[stem]) : std::string();
+    return NameAt(kStems, stem);
 }
 
 std::string BranchText(int branch) {
-    return branch >= 0 && branch < 12 ? std::string(kBranches[branch]) : std::string();
+    return NameAt(kBranches, branch);
 }
 
 int StemNumber(std::string_view ch) {
-    for (int i = 0; i < 10; ++i)
-        if (kStems[i] == ch) return i;
-    return -1;
+    return PlaceOf(kStems, ch);
 }
 
 int BranchNumber(std::string_view ch) {
-    for (int i = 0; i < 12; ++i)
-        if (kBranches[i] == ch) return i;
-    return -1;
+    return PlaceOf(kBranches, ch);
 }
 
 std::string AnimalText(int branch) {
-    return branch >= 0 && branch < 12 ? std::string(kAnimals[branch]) : std::string();
+    return NameAt(kAnimals, branch);
 }
 
 int AnimalNumber(std::string_view animal) {
-    for (int i = 0; i < 12; ++i)
-        if (kAnimals[i] == animal) return i;
-    return -1;
+    return PlaceOf(kAnimals, animal);
 }
 
 int CycleIndex(const GanZhi& g) {

@@ -276,17 +276,13 @@ void TFRM_Date::DrawMonth(const qinghe::CivilDate& date) {
 }
 
 void TFRM_Date::ShowAlmanacLine() {
-    const auto field = [](const std::string& line, const char* head) {
-        return QString::fromStdString(line.substr(std::string_view(head).size()));
-    };
     QString suits, avoids;
     try {
-        const auto entry =
-            qinghe::AlmanacOf(std::to_string(m_selected.year), std::to_string(m_selected.month),
-                              std::to_string(m_selected.day));
-        for (const std::string& line : entry ? entry->lines : std::vector<std::string>{}) {
-            if (line.rfind("宜:", 0) == 0) suits = field(line, "宜:");
-            if (line.rfind("忌:", 0) == 0) avoids = field(line, "忌:");
+        if (const auto entry =
+                qinghe::AlmanacOf(std::to_string(m_selected.year), std::to_string(m_selected.month),
+                                  std::to_string(m_selected.day))) {
+            suits = QString::fromStdString(entry->suits);
+            avoids = QString::fromStdString(entry->avoids);
         }
     } catch (const std::runtime_error&) {
         // A file that cannot be read (ReferenceDbError): the line says the day is missing.

@@ -169,13 +169,9 @@ void TFormZeri::Find() {
         return;
     }
     for (const GoodDay& d : m_found) {
-        auto* item = new QTreeWidgetItem(
-            m_days, {ToQDate(d.date).toString(Qt::ISODate),
-                     QString::fromStdString(WeekdayText(d.date)), QString::fromStdString(d.lunar),
-                     QString::fromStdString(d.spirit.name) +
-                         (d.spirit.yellow ? QStringLiteral("黄道") : QStringLiteral("黑道")),
-                     QString::fromStdString(d.officer) + QStringLiteral("日"),
-                     QStringLiteral("冲") + QString::fromStdString(d.clash)});
+        QStringList cells;
+        for (const std::string& cell : GoodDayCells(d)) cells << QString::fromStdString(cell);
+        auto* item = new QTreeWidgetItem(m_days, cells);
         if (d.spirit.yellow)
             item->setData(3, Qt::AccessibleDescriptionRole, QStringLiteral("黄道吉日"));
     }

@@ -193,6 +193,19 @@ Runner DeclareAlmanac(CLI::App& app) {
     };
 }
 
+namespace {
+
+// A day the form check let through (three parts between dashes) that is no date: refused.
+CivilDate DayOfText(const std::string& text) {
+    try {
+        return ParseDate(text);
+    } catch (const ConversionError&) {
+        throw InputRefused("“" + text + "”不是有效的日期。");
+    }
+}
+
+}  // namespace
+
 // The good days for an event over a range, or over the ranges of a baby's 满月, 百日 and 周岁:
 // one day a line.
 Runner DeclareDays(CLI::App& app) {
@@ -213,13 +226,6 @@ Runner DeclareDays(CLI::App& app) {
         ->required();
     app.add_option("--zodiac", v->zodiac, "animals whose clash (冲) leaves a day out: 鼠 … 猪");
     return [v] {
-        const auto date = [](const std::string& text) {
-            try {
-                return ParseDate(text);
-            } catch (const ConversionError&) {
-                throw InputRefused("“" + text + "”不是有效的日期。");
-            }
-        };
         std::vector<int> protect;
         for (const std::string& z : v->zodiac) protect.push_back(AnimalBranchOfText(z));
         const auto print = [&](const CivilDate& first, const CivilDate& last) {
@@ -229,7 +235,7 @@ Runner DeclareDays(CLI::App& app) {
         };
         if (!v->birth.empty()) {
             bool firstRange = true;
-            for (const Celebration& c : CelebrationsOf(date(v->birth))) {
+            for (const Celebration& c : CelebrationsOf(DayOfText(v->birth))) {
                 std::printf("%s【%s】%s，前后%d天\n", firstRange ? "" : "\n", c.name.c_str(),
                             DateText(c.day).c_str(), kCelebrationSpread);
                 if (DaysFromCivil(c.from) < DaysFromCivil(FirstAlmanacDay()) ||
@@ -243,7 +249,7 @@ Runner DeclareDays(CLI::App& app) {
         }
         if (v->from.empty() || v->to.empty())
             throw InputRefused("请给出开始和结束日期，或 --birth。");
-        print(date(v->from), date(v->to));
+        print(DayOfText(v->from), DayOfText(v->to));
         return 0;
     };
 }
@@ -270,14 +276,7 @@ Runner DeclareBoyOrGirl(CLI::App& app) {
     born->needs(app.get_option("--conceived"));
     return [v] {
         if (!v->motherBorn.empty()) {
-            const auto date = [](const std::string& text) {
-                try {
-                    return ParseDate(text);
-                } catch (const ConversionError&) {
-                    throw InputRefused("“" + text + "”不是有效的日期。");
-                }
-            };
-            const Conception c = ConceptionOf(date(v->motherBorn), date(v->conceived));
+            const Conception c = ConceptionOf(DayOfText(v->motherBorn), DayOfText(v->conceived));
             v->age = c.lunarAge;
             v->month = c.lunarMonth;
         } else if (v->age == 0 || v->month == 0) {

@@ -155,11 +155,12 @@ NameFault CheckName(const NameFilterTables& t, std::string_view surname, std::st
         if (chars[0] == chars[1]) return boy ? NameFault::BoysDouble : NameFault::None;
         if (!sounds[first].empty() && sounds[first] == sounds[first + 1])
             return NameFault::SharedSyllable;
-        if (t.ordinaryWords.count(chars[0] + chars[1])) return NameFault::OrdinaryWord;
+        const std::string pair = chars[0] + chars[1];
+        if (t.ordinaryWords.count(pair)) return NameFault::OrdinaryWord;
         if (free(0) && t.trailOnly.count(chars[0])) return NameFault::TrailFirst;
         if (free(1) && t.leadOnly.count(chars[1])) return NameFault::LeadLast;
         const auto& odd = boy ? t.oddForBoys : t.oddForGirls;
-        if (const auto it = odd.find(chars[0] + chars[1]); it != odd.end())
+        if (const auto it = odd.find(pair); it != odd.end())
             return it->second ? NameFault::VaguePair : NameFault::OddPair;
     }
     return NameFault::None;

@@ -53,11 +53,7 @@ void FillFilterTables(BuildDb& db, const NameSources& src) {
         for (const auto& r : t.rows) goodNames.insert(r[t.Column("word")]);
         // The words of the classics two reviewers kept as names (星河 of 耿耿星河欲曙天) are
         // names, however often they serve as everyday words.
-        for (const char* sheet : {"/names/poem_words.tsv", "/names/classical_words.tsv"}) {
-            const Tsv words = ReadTsv(src.dataDir + sheet);
-            for (const auto& r : words.rows)
-                if (r[words.Column("verdict")] == "keep") goodNames.insert(r[words.Column("word")]);
-        }
+        for (const auto& [word, sex] : KeptNameWords(src.dataDir)) goodNames.insert(word);
     }
     std::set<std::string> pool;
     {

@@ -270,18 +270,24 @@ void FillWordTable(BuildDb& db, const NameSources& src) {
     // characters side by side in a line.
     Inserter insertWord(db, "ciyu", 2);
     std::set<std::string> kept;
-    for (const char* sheet : {"/names/poem_words.tsv", "/names/classical_words.tsv"}) {
-        const Tsv words = ReadTsv(src.dataDir + sheet);
-        for (const auto& r : words.rows) {
-            if (r[words.Column("verdict")] != "keep") continue;
-            const std::string& word = r[words.Column("word")];
-            for (const std::string& c : Utf8Chars(word))
-                if (!nameChars.count(c) && !poetryChars.count(c))
-                    throw std::runtime_error("poem word " + word +
-                                             " has a character generation does not offer: " + c);
-            if (kept.insert(word).second) insertWord.Row(word, r[words.Column("sex")]);
-        }
+    for (const auto& [word, sex] : KeptNameWords(src.dataDir)) {
+        for (const std::string& c : Utf8Chars(word))
+            if (!nameChars.count(c) && !poetryChars.count(c))
+                throw std::runtime_error("poem word " + word +
+                                         " has a character generation does not offer: " + c);
+        if (kept.insert(word).second) insertWord.Row(word, sex);
     }
+}
+
+std::vector<std::pair<std::string, std::string>> KeptNameWords(const std::string& dataDir) {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* sheet : {"/names/poem_words.tsv", "/names/classical_words.tsv"}) {
+        const Tsv words = ReadTsv(dataDir + sheet);
+        for (const auto& r : words.rows)
+            if (r[words.Column("verdict")] == "keep")
+                kept.emplace_back(r[words.Column("word")], r[words.Column("sex")]);
+    }
+    return kept;
 }
 
 namespace {

@@ -16,6 +16,10 @@ struct NameSources {
     std::string jiebaDict;  // the jieba segmenter's word list (Debian's python3-jieba)
 };
 
+// The reviewed name words of the classics both reviewers kept (data/names/poem_words.tsv, then
+// classical_words.tsv), each with its sex (男, 女 or 两), in the sheets' order.
+std::vector<std::pair<std::string, std::string>> KeptNameWords(const std::string& dataDir);
+
 // The characters (word) and the radical of each (bushou).
 void FillWordTable(BuildDb& db, const NameSources& sources);
 // The radicals naming books call good or bad for each zodiac animal (shengxiao), from
